@@ -1,0 +1,75 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+namespace kivor::server {
+namespace {
+
+// How long to wait for another process that writes to the same file.
+constexpr int kBusyTimeoutMs = 5000;
+
+}  // namespace
+
+Query::Query(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
+
+void Query::bind(int value) { bind(std::int64_t{value}); }
+
+void Query::bind(std::int64_t value) { expectOk(sqlite3_bind_int64(statement_.get(), ++bound_, value)); }
+
+void Query::bind(double value) { expectOk(sqlite3_bind_double(statement_.get(), ++bound_, value)); }
+
+void Query::bind(std::string_view value) {
+    const char* bytes = value.empty() ? "" : value.data();  // A null pointer would be stored as NULL.
+    expectOk(sqlite3_bind_text64(statement_.get(), ++bound_, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Query::next() {
+    const int status = sqlite3_step(statement_.get());
+    if (status != SQLITE_ROW && status != SQLITE_DONE) expectOk(status);
+    return status == SQLITE_ROW;
+}
+
+std::int64_t Query::wideInteger(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+
+double Query::real(int column) const { return sqlite3_column_double(statement_.get(), column); }
+
+std::string Query::text(int column) const {
+    const unsigned char* bytes = sqlite3_column_text(statement_.get(), column);
+    return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+}
+
+void Query::expectOk(int status) const {
+    if (status != SQLITE_OK) throw StorageError(sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+}
+
+Database::Database(const std::string& file) : connection_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection_.reset(opened);
+    if (status != SQLITE_OK) throw StorageError(sqlite3_errstr(status));
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+}
+
+void Database::transaction(const std::function<void()>& changes) {
+    run("BEGIN IMMEDIATE");
+    try {
+        changes();
+        run("COMMIT");
+    } catch (...) {
+        // After some faults SQLite has rolled back by itself.
+        if (!sqlite3_get_autocommit(connection_.get())) run("ROLLBACK");
+        throw;
+    }
+}
+
+sqlite3_stmt* Database::prepared(const char* sql) {
+    if (const auto known = statements_.find(sql); known != statements_.end()) return known->second.get();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+        throw StorageError(sqlite3_errmsg(connection_.get()));
+    }
+    statements_.emplace(sql, Statement(statement, sqlite3_finalize));
+    return statement;
+}
+
+}  // namespace kivor::server

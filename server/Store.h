@@ -1,0 +1,57 @@
+// Everything the server remembers: the players' snapshots, the four clans and the latest attacks.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Database.h"
+
+namespace kivor::server {
+
+constexpr int kClanCount = 4;
+
+struct RatingRow {
+    std::string snapshot;
+    double respect;
+};
+
+struct Clan {
+    int id;
+    int share;  // Hundredths of a per cent of the city.
+    std::int64_t population;
+};
+
+struct Attack {
+    std::string nickname;
+    int attackerClan;
+    int attackedClan;
+    std::int64_t time;  // Seconds since 1970.
+};
+
+struct ClanWars {
+    std::vector<Clan> clans;
+    std::vector<Attack> feed;  // Newest first.
+};
+
+// Safe to call from any thread. A change is on the disk when its call returns; a fault throws StorageError.
+class Store {
+public:
+    explicit Store(const std::string& file);
+
+    void savePlayer(std::string_view uuid, double respect, std::string_view snapshot);
+    // Highest respect first; among equals, whoever came to the server first.
+    std::vector<RatingRow> ratingPage(int offset);
+
+    void joinClan(int clan);
+    void recordAttack(const Attack& attack);
+    ClanWars clanWars();
+
+private:
+    std::mutex mutex_;
+    Database database_;
+};
+
+}  // namespace kivor::server

@@ -1,0 +1,257 @@
+// The game server, tested from outside: the real process, over HTTPS.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <list>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "server/HttpsServer.h"
+#include "tests/support/ApiClient.h"
+#include "tests/support/RealServer.h"
+
+namespace kivor::test {
+namespace {
+
+using Json = nlohmann::json;
+
+FormFields save(const std::string& uuid, const std::string& respect, const std::string& snapshot = "{}") {
+    return {{"method", "save"}, {"uuid", uuid}, {"respect", respect}, {"user_data", snapshot}};
+}
+
+FormFields attack(const std::string& name, int own, int attacked, const std::string& uuid = "secret") {
+    return {{"method", "getAttack"},
+            {"uuid", uuid},
+            {"user_name", name},
+            {"user_clan_id", std::to_string(attacked)},
+            {"clan_id", std::to_string(own)}};
+}
+
+FormFields join(const std::string& clan) { return {{"method", "reg"}, {"clan_id", clan}}; }
+
+FormFields page(const std::string& offset) { return {{"method", "getHighScores"}, {"offset", offset}}; }
+
+Json column(const Json& rows, const std::string& name) {
+    Json values = Json::array();
+    for (const Json& row : rows) values.push_back(row.at(name));
+    return values;
+}
+
+class Server : public testing::Test {
+protected:
+    // Under the sanitizers this also fails a server that leaked.
+    void TearDown() override { EXPECT_TRUE(server.kill(SIGTERM)); }
+
+    Json ask(const FormFields& fields) {
+        const HttpReply reply = client.post(fields);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        EXPECT_EQ(reply.body.find("secret"), std::string::npos);
+        return Json::parse(reply.body).at("response");
+    }
+
+    static void expectRefusal(const HttpReply& reply, long status) {
+        ASSERT_EQ(reply.status, status) << reply.body;
+        EXPECT_TRUE(Json::parse(reply.body).at("error").is_string());
+        EXPECT_EQ(reply.body.find("secret"), std::string::npos);
+    }
+
+    Json wars() { return ask({{"method", "getClans"}}); }
+    Json shares() { return column(wars()["clans_data"], "percent"); }
+    Json everything() { return {wars(), ask(page("0"))}; }
+    void tamper(const char* sql) { server::Database(server.database()).run(sql); }
+
+    RealServer server;
+    ApiClient client{server.url(), server.certificate()};
+};
+
+TEST_F(Server, StartsWithEqualClansAndNobodyElse) {
+    ask({{"method", "check"}, {"uuid", "secret"}});
+    EXPECT_EQ(ask(page("0")), Json::array());
+    EXPECT_EQ(wars(), Json::parse(R"({"users_data": [], "clans_data": [
+        {"clan_id": 1, "percent": 2500, "population": 0}, {"clan_id": 2, "percent": 2500, "population": 0},
+        {"clan_id": 3, "percent": 2500, "population": 0}, {"clan_id": 4, "percent": 2500, "population": 0}]})"));
+}
+
+TEST_F(Server, RatingComesInPagesOfTenWithTheHighestRespectFirst) {
+    for (int i = 0; i < 13; ++i) ask(save("secret" + std::to_string(i), std::to_string(i * 5 % 13)));
+    EXPECT_EQ(column(ask(page("0")), "respect"), Json({12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+    EXPECT_EQ(column(ask(page("10")), "respect"), Json({2, 1, 0}));
+    EXPECT_EQ(ask(page("90")), Json::array());
+}
+
+TEST_F(Server, SavingAgainReplacesTheEntryAndKeepsItsPlaceAmongEquals) {
+    const std::string snapshot = "{\"login\": \"Кивор'); DROP TABLE players;--\"\r\n\r\n}";
+    ask(save("secret-z", "1e+21"));
+    ask(save("secret-a", "7.5"));
+    EXPECT_EQ(column(ask(page("0")), "respect"), Json({1e21, 7.5}));
+    ask(save("secret-z", "7.5", snapshot));
+    EXPECT_EQ(column(ask(page("0")), "user_data"), Json({snapshot, "{}"}));
+}
+
+TEST_F(Server, JoiningAddsOneMember) {
+    for (const char* clan : {"2", "4", "2"}) ask(join(clan));
+    EXPECT_EQ(column(wars()["clans_data"], "population"), Json({0, 2, 0, 1}));
+}
+
+TEST_F(Server, AttacksMoveTerritoryAndHeadAFeedOfTwenty) {
+    for (int i = 0; i < 21; ++i) ask(attack("МС " + std::to_string(i), 1, 3));
+    ask(attack("", 4, 2));
+    EXPECT_EQ(shares(), Json({2521, 2499, 2479, 2501}));
+
+    Json feed = wars()["users_data"];
+    ASSERT_EQ(feed.size(), 20);
+    EXPECT_GT(feed[0]["time"], 0);
+    feed[0].erase("time");
+    EXPECT_EQ(feed[0], Json({{"user_name", ""}, {"clan_id", 4}, {"user_clan_id", 2}}));
+    EXPECT_EQ(feed[19]["user_name"], "МС 2");
+}
+
+TEST_F(Server, AClanWithNoTerritoryHasNothingToLose) {
+    tamper("UPDATE clans SET share = iif(id = 1, 1, 3333)");
+    ask(attack("first", 2, 1));
+    ask(attack("second", 3, 1));
+    EXPECT_EQ(shares(), Json({0, 3334, 3333, 3333}));
+    EXPECT_EQ(wars()["users_data"].size(), 2);
+}
+
+TEST_F(Server, ConcurrentAttacksAllCountAndKeepTheSum) {
+    constexpr int kRounds = 20;
+    std::vector<std::jthread> players;
+    for (const auto& clans : {std::pair{1, 2}, {1, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 1}, {4, 2}, {2, 4}}) {
+        players.emplace_back([this, clans] {
+            ApiClient player(server.url(), server.certificate());
+            for (int i = 0; i < kRounds; ++i)
+                EXPECT_EQ(player.post(attack("MC", clans.first, clans.second)).status, 200);
+        });
+    }
+    for (int i = 0; i < kRounds; ++i) {
+        const std::vector<int> seen = shares();
+        EXPECT_EQ(seen[0] + seen[1] + seen[2] + seen[3], 10000);
+    }
+    players.clear();
+    EXPECT_EQ(shares(), Json({2500 + 2 * kRounds, 2500 - kRounds, 2500 - kRounds, 2500}));
+}
+
+TEST_F(Server, WhatWasAnsweredSurvivesAKillAndACleanStop) {
+    for (const FormFields& change : {save("secret", "5"), join("3"), attack("MC", 3, 1)}) ask(change);
+    const Json before = everything();
+    server.restart();
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(server.kill(SIGINT));
+    server.restart();
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Server, BadFieldsAreRefusedAndChangeNothing) {
+    ask(save("secret", "5"));
+    const Json before = everything();
+    const std::vector<FormFields> forms = {
+        {},
+        {{"method", "secret"}},
+        {{"method", "check"}},
+        {{"method", "reg"}, {"clan_id", "1"}, {"clan_id", "2"}},
+        save("", "1"),
+        save("secret\xFF", "1"),
+        save("secret", ""),
+        save("secret", "nan"),
+        save("secret", "Infinity"),
+        save("secret", "1e999"),
+        save("secret", "12 "),
+        save("secret", "1", "[]"),
+        save("secret", "1", "{\"a\":"),
+        save("secret", "1", std::string("{}\0x", 4)),
+        page("-1"),
+        page("91"),
+        page("1.5"),
+        page("4294967296"),
+        join("0"),
+        join("5"),
+        attack("MC", 2, 2),
+        attack("MC", 1, 5),
+        attack("MC", 0, 1),
+        attack("MC", 1, 2, ""),
+        attack("\xD0", 1, 2),
+        attack("\xED\xA0\x80", 1, 2),
+    };
+    for (const FormFields& form : forms) {
+        SCOPED_TRACE(formBody(form));
+        expectRefusal(client.post(form), 400);
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Server, BadRequestsAreRefusedAndChangeNothing) {
+    const Json before = everything();
+    const std::string body = formBody(join("1"));
+    expectRefusal(ApiClient(server.url() + "x", server.certificate()).post(join("1")), 404);
+    expectRefusal(client.send("GET", kFormType, body), 405);
+    for (const char* type : {"", "text/plain", "multipart/form-data", "multipart/form-data; boundary=other"}) {
+        expectRefusal(client.send("POST", type, body), 400);
+    }
+    for (std::size_t cut = 0; cut < body.size(); ++cut) {
+        expectRefusal(client.send("POST", kFormType, body.substr(0, cut)), 400);
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Server, TakesTheFormsOfOtherHttpClients) {
+    const std::string body =
+        "--a=b\r\nContent-Type: text/plain\r\ncontent-disposition: form-data; "
+        "name=method\r\n\r\ngetClans\r\n--a=b--\r\n";
+    EXPECT_EQ(client.send("POST", "Multipart/Form-Data; charset=utf-8; boundary=\"a=b\"", body).status, 200);
+}
+
+TEST_F(Server, TakesABodyOf128KiBAndNotAByteMore) {
+    const std::string padding(128 * 1024 - formBody(save("secret", "1")).size(), ' ');
+    ask(save("secret", "1", "{}" + padding));
+    expectRefusal(client.post(save("secret", "2", "{} " + padding)), 413);
+    EXPECT_EQ(column(ask(page("0")), "respect"), Json::array({1}));
+}
+
+TEST_F(Server, AStorageFaultIsReportedAndLeavesNoHalfOfAnAttack) {
+    const Json before = everything();
+    tamper("CREATE TRIGGER fault BEFORE INSERT ON attacks BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    expectRefusal(client.post(attack("MC", 1, 2)), 500);
+    EXPECT_EQ(everything(), before);
+
+    tamper("DROP TRIGGER fault");
+    ask(attack("MC", 1, 2));
+    EXPECT_EQ(shares(), Json({2501, 2499, 2500, 2500}));
+}
+
+// A connection to a loopback port that never says a word.
+class IdleConnection {
+public:
+    explicit IdleConnection(std::uint16_t port) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~IdleConnection() { close(socket_); }
+
+    void waitUntilDropped() const {
+        for (char byte = 0; read(socket_, &byte, 1) > 0;) continue;
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+// These servers run in the test's process, where the time-out can be set. A fault shows as a hang.
+TEST_F(Server, IdleConnectionsHoldUpNobodyAndAreDropped) {
+    server::Store store(":memory:");
+    server::HttpsOptions options{.certificateFile = server.certificate(), .keyFile = server.key(), .port = 0};
+
+    options.idleSeconds = 3600;
+    const server::HttpsServer patient(store, options);
+    std::list<IdleConnection> idlers;
+    for (int i = 0; i < 50; ++i) idlers.emplace_back(patient.port());
+    EXPECT_EQ(ApiClient(patient.url(), server.certificate()).post(page("0")).status, 200);
+
+    options.idleSeconds = 1;
+    const server::HttpsServer hasty(store, options);
+    IdleConnection(hasty.port()).waitUntilDropped();
+}
+
+}  // namespace
+}  // namespace kivor::test
