@@ -1,0 +1,113 @@
+#include "Picture.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "Drawing.h"
+
+namespace baker {
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface surfaceOver(const Pixels& pixels) {
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels.data.data()));
+    return {
+        cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, pixels.width, pixels.height, pixels.width * 4),
+        cairo_surface_destroy};
+}
+
+void paint(const Picture& picture, Pixels& canvas) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(), &error),
+        g_object_unref);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surfaceOver(canvas).get()),
+                                                                     cairo_destroy);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
+    if (handle && rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) return;
+    const std::string message = error->message;
+    g_error_free(error);
+    throw Fault(picture.source + ": " + message);
+}
+
+// What is not transparent, with one clear pixel around it so that edges stay smooth when the picture is turned.
+Area inkedArea(const Pixels& pixels) {
+    int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = y;
+        }
+    if (right < 0) return {0, 0, 1, 1};
+    left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 2, pixels.width) - left, std::min(bottom + 2, pixels.height) - top};
+}
+
+// Row by row, the largest rectangle under the histogram of opaque runs that end in that row.
+Area largestSolidArea(const Pixels& pixels) {
+    constexpr uint32_t kSolidAlpha = 0xfe;  // Cairo's blending may round an opaque pixel down by one
+    Area best;
+    std::vector<int> heights(pixels.width + 1), rising;
+    for (int y = 0; y < pixels.height; ++y) {
+        rising.clear();
+        for (int x = 0; x <= pixels.width; ++x) {
+            heights[x] = x < pixels.width && pixels.at(x, y) >> 24 >= kSolidAlpha ? heights[x] + 1 : 0;
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height) best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void Pixels::save(const std::filesystem::path& file) const {
+    if (cairo_surface_write_to_png(surfaceOver(*this).get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw Fault(file.string() + ": cannot be written");
+}
+
+void Picture::render() {
+    const double width = std::round(logicalWidth * density), height = std::round(logicalHeight * density);
+    if (!(width >= 1 && height >= 1 && width <= 2 * kLargestSide && height <= 2 * kLargestSide))
+        throw Fault(source + ": \"" + name + "\" is empty or too large");
+    fullWidth = static_cast<int>(width), fullHeight = static_cast<int>(height);
+    Pixels full(fullWidth, fullHeight);
+    paint(*this, full);
+    trimmed = inkedArea(full);
+    pixels = Pixels(trimmed.width, trimmed.height);
+    for (int y = 0; y < trimmed.height; ++y)
+        std::copy_n(&full.at(trimmed.x, trimmed.y + y), trimmed.width, &pixels.at(0, y));
+    solid = largestSolidArea(pixels);
+}
+
+Pixels Picture::untrimmed() const {
+    Pixels full(fullWidth, fullHeight);
+    for (int y = 0; y < trimmed.height; ++y)
+        for (int x = 0; x < trimmed.width; ++x) full.at(trimmed.x + x, trimmed.y + y) = pixels.at(x, y);
+    return full;
+}
+
+void renderAll(std::vector<Picture>& pictures) {
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (auto& worker : workers)
+        worker = std::async(std::launch::async, [&] {
+            for (size_t i = next++; i < pictures.size(); i = next++) pictures[i].render();
+        });
+    for (auto& worker : workers) worker.get();
+}
+
+}  // namespace baker

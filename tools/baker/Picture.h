@@ -1,0 +1,48 @@
+// One picture of an atlas: its SVG text, and its pixels once rendered.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace baker {
+
+constexpr int kLargestSide = 4096;
+
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Premultiplied ARGB, as Cairo has it.
+struct Pixels {
+    Pixels() = default;
+    Pixels(int width, int height) : width(width), height(height), data(static_cast<size_t>(width) * height) {}
+    uint32_t& at(int x, int y) { return data[static_cast<size_t>(y) * width + x]; }
+    uint32_t at(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
+    bool operator==(const Pixels&) const = default;
+    void save(const std::filesystem::path& file) const;
+
+    int width = 0, height = 0;
+    std::vector<uint32_t> data;
+};
+
+struct Picture {
+    // Renders the text, cuts off the transparent margin and finds the solid area.
+    void render();
+    // The pixels with their margin put back.
+    Pixels untrimmed() const;
+
+    std::string name, source, svg;
+    double logicalWidth = 0, logicalHeight = 0, density = 1;
+
+    int fullWidth = 0, fullHeight = 0;
+    Area trimmed;  // where `pixels` lie in the full picture
+    Area solid;    // the largest opaque rectangle of `pixels`; the game draws nothing beneath it
+    Pixels pixels;
+};
+
+// Renders on all cores.
+void renderAll(std::vector<Picture>& pictures);
+
+}  // namespace baker
