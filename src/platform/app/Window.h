@@ -1,0 +1,50 @@
+// The desktop around the game: a window with its OpenGL context and input, the system's folders and its browser.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/app/Runtime.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform {
+
+class Renderer;
+struct Pixels;
+
+class Window {
+public:
+    // With no display or no OpenGL this is a Fatal.
+    Window(const std::string& title, int width, int height);
+    Window(const Window&) = delete;
+    ~Window();
+
+    void setIcon(Pixels icon);
+    Renderer& renderer() { return *renderer_; }
+
+    // Steps sixty times a second and draws what has changed, until the window is closed.
+    void run(Runtime& runtime);
+
+private:
+    void handle(const SDL_Event& event, Runtime& runtime);
+    void handleWindow(const SDL_Event& event, Runtime& runtime);
+    void followStage(Stage& stage);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    Point pointer_;
+    bool isOpen_ = true;
+};
+
+// The folder of the shipped files, beside the executable.
+std::string shippedFolder();
+// The player's own folder, made if need be.
+std::string playerFolder();
+void openInBrowser(const std::string& address);
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// Pixels, and the named rectangles of them that images show.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+
+namespace platform {
+
+class Bitmap;
+
+// Rows from the top, four bytes a pixel: red, green, blue and alpha, premultiplied.
+struct Pixels {
+    // Throws a Fatal that names the source.
+    static Pixels decodePng(std::string_view bytes, const std::string& source);
+    void savePng(const std::string& file) const;
+    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// A default texture has no size and draws nothing. All but `region` is in logical units, whatever the density.
+struct Texture {
+    std::shared_ptr<Bitmap> bitmap;
+    Rect region;  // in the bitmap's pixels
+    double width = 0, height = 0;
+    Rect ink;    // where the region lies; around it the picture is transparent
+    Rect solid;  // a part that is known to be opaque
+    std::string name;
+};
+
+enum class Blend { Normal, Erase };
+
+class Bitmap {
+public:
+    // A picture drawn into the bitmap, which waits here until the renderer carries it out.
+    struct Stroke {
+        Texture texture;
+        Matrix matrix;
+        Blend blend;
+    };
+
+    // Without a decoder the bitmap starts out transparent and can be drawn into.
+    Bitmap(int width, int height, std::function<Pixels()> decoder = {})
+        : width(width), height(height), decoder_(std::move(decoder)) {}
+
+    bool isCanvas() const { return !decoder_; }
+    // Decodes unless the pixels are at hand.
+    const Pixels& pixels();
+    // For the renderer, which keeps the only copy from then on.
+    Pixels takePixels();
+
+    const int width, height;
+    std::vector<Stroke> strokes;
+
+private:
+    std::function<Pixels()> decoder_;
+    Pixels pixels_;
+};
+
+// A copy of a texture's alpha channel, for hit tests.
+class AlphaMap {
+public:
+    explicit AlphaMap(const Texture& texture);
+    // 0 to 255, at a point in logical units.
+    int at(Point point) const;
+
+private:
+    Rect ink_;
+    int width_, height_;
+    std::vector<uint8_t> alphas_;
+};
+
+}  // namespace platform

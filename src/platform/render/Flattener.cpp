@@ -1,0 +1,148 @@
+#include "platform/render/Flattener.h"
+
+#include <utility>
+
+#include "platform/base/Numbers.h"
+#include "platform/display/TextLayout.h"
+
+namespace platform {
+namespace {
+
+// Small letters are rasterised at twice their size, so that they may stand between pixels and stay crisp.
+constexpr int kLargestOversampled = 40, kLargestGlyph = 400;
+
+// The standard deviation of a blur of 1, in the node's units, and that of the blur shader, in texels. A wider blur is
+// done on a smaller copy, which is also what makes the avatar's glow cheap.
+constexpr double kHaloDeviation = 1.4, kBlurDeviation = 0.7, kShaderDeviation = 1.7;
+constexpr double kFilterMargin = 6, kFilterGrid = 8, kLargestFilter = 4096;
+
+Rect wholeOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width, 1.0 * bitmap.height}; }
+
+// On a grid, so that the area stays the same while its content sways.
+Rect withMargin(const Rect& ink) {
+    const Rect r = Matrix{1 / kFilterGrid, 0, 0, 1 / kFilterGrid} * ink.grown(kFilterMargin);
+    return Matrix{kFilterGrid, 0, 0, kFilterGrid} *
+           Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()));
+}
+
+}  // namespace
+
+std::vector<Shape> Flattener::flatten(const Node& root) {
+    for (auto& [node, result] : results_) result.isUsed = false;
+    std::vector<Shape> shapes = shapesOf(root, {});
+    if (glyphs.isFull()) {
+        glyphs.clear();
+        results_.clear();
+        shapes = shapesOf(root, {});
+    }
+    std::erase_if(results_, [](const auto& entry) { return !entry.second.isUsed; });
+    return shapes;
+}
+
+FilterResult* Flattener::resultOf(const Bitmap& bitmap) {
+    for (auto& [node, result] : results_)
+        if (result.bitmap.get() == &bitmap) return &result;
+    return nullptr;
+}
+
+std::vector<Shape> Flattener::shapesOf(const Node& node, const Matrix& matrix) {
+    const State outerState = std::exchange(state_, {matrix});
+    std::vector<Shape> outerShapes = std::exchange(shapes_, {});
+    node.paint(*this);
+    state_ = outerState;
+    return std::exchange(shapes_, std::move(outerShapes));
+}
+
+Shape& Flattener::emit(Material material, const Rect& rect, const Rect& region) {
+    return shapes_.emplace_back(Shape{std::move(material), state_.matrix, rect, region, {}, 0xFFFFFF, state_.alpha, state_.clip});
+}
+
+void Flattener::fill(const Rect& rect, Color color) {
+    Shape& shape = emit({Shader::Flat}, rect);
+    shape.solid = rect;
+    shape.color = color;
+}
+
+void Flattener::picture(const Texture& texture) {
+    emit({Shader::Picture, texture.bitmap}, texture.ink, texture.region).solid = texture.solid;
+}
+
+void Flattener::text(const TextLayout& layout, Color color) {
+    const Matrix& matrix = state_.matrix;
+    const double shown = layout.size * matrix.largestScale();
+    const int pixelSize = std::clamp(toInt(std::round(shown <= kLargestOversampled ? 2 * shown : shown)), 1, kLargestGlyph);
+    const double unit = layout.size / pixelSize;
+    for (auto [character, pen] : layout.glyphs) {
+        const GlyphCache::Glyph& glyph = glyphs.glyph(*layout.font, character, pixelSize);
+        if (glyph.region.isEmpty()) continue;
+        if (matrix.isUpright()) pen.y = (std::round((matrix * pen).y) - matrix.ty) / matrix.d;
+        emit({Shader::Picture, glyphs.sheet}, Matrix{unit, 0, 0, unit, pen.x, pen.y} * glyph.box, glyph.region).color = color;
+    }
+}
+
+void Flattener::child(const Node& node) {
+    if (!node.visible() || node.isMask() || node.alpha() <= 0) return;
+    const State outer = state_;
+    state_.matrix = outer.matrix * node.matrix();
+    state_.alpha *= node.alpha();
+    if (state_.matrix.inverted() && applyMask(node)) {
+        if (node.filter())
+            paintFiltered(node, *node.filter());
+        else
+            node.paint(*this);
+    }
+    state_ = outer;
+}
+
+// False when the mask leaves nothing.
+bool Flattener::applyMask(const Node& node) {
+    if (!node.mask()) return true;
+    const std::optional<Matrix> fromMask = node.maskMatrix();
+    const std::optional<Matrix> toMask = fromMask ? (state_.matrix * *fromMask).inverted() : std::nullopt;
+    if (toMask) state_.clip = std::make_shared<Clip>(Clip{*toMask, node.mask()->localBounds(), state_.clip});
+    return toMask.has_value();
+}
+
+void Flattener::paintFiltered(const Node& node, const Filter& filter) {
+    const bool isHalo = filter.kind == Filter::Kind::Halo;
+    const double deviation = filter.blur * (isHalo ? kHaloDeviation : kBlurDeviation);
+    const double scale = std::min(state_.matrix.largestScale(), kShaderDeviation / std::max(deviation, 1e-3));
+    FilterResult& result = results_[&node];
+    if (!result.lease || result.revision != node.revision() || result.blur != deviation ||
+        std::abs(result.scale - scale) > scale * 1e-3) {
+        result = {node.lease(), node.revision(), deviation, scale};
+        refresh(result, node, filter, scale);
+    }
+    result.isUsed = true;
+
+    if (result.bitmap && isHalo) {
+        const double offset = filter.distance / std::sqrt(2);
+        emit({Shader::Halo, result.bitmap, false, false, {filter.alpha, 0}}, Matrix{1, 0, 0, 1, offset, offset} * result.area,
+             wholeOf(*result.bitmap)).color = filter.color;
+    } else if (result.bitmap) {
+        emit({Shader::Picture, result.bitmap}, result.area, wholeOf(*result.bitmap)).solid = result.isOpaque ? result.area : Rect{};
+    }
+    if (isHalo) node.paint(*this);
+}
+
+void Flattener::refresh(FilterResult& result, const Node& node, const Filter& filter, double scale) {
+    const Matrix toTexels{scale, 0, 0, scale};
+    std::vector<Shape> shapes = shapesOf(node, toTexels);
+    if (shapes.empty()) return;
+    Rect area = shapes[0].matrix * shapes[0].rect;
+    for (const Shape& shape : shapes) area = area.united(shape.matrix * shape.rect);
+
+    // A blurred backdrop keeps its hard edges, and so goes on covering what lies beneath it.
+    result.isOpaque = filter.kind == Filter::Kind::Blur && shapes.size() == 1 && shapes[0].solid == shapes[0].rect;
+    if (!result.isOpaque) area = withMargin(area);
+    if (area.isEmpty() || area.width > kLargestFilter || area.height > kLargestFilter) return;
+    result.bitmap = std::make_shared<Bitmap>(toInt(std::ceil(area.width)), toInt(std::ceil(area.height)));
+    result.area = Matrix{1 / scale, 0, 0, 1 / scale} * area;
+    result.spread = result.blur * scale / kShaderDeviation;
+
+    const Matrix toBitmap = Matrix{result.bitmap->width / area.width, 0, 0, result.bitmap->height / area.height} *
+                            Matrix{1, 0, 0, 1, -area.x, -area.y};
+    result.pending = shapesOf(node, toBitmap * toTexels);
+}
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/render/Gpu.h"
+
+#include <cstddef>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position, corner;
+    attribute vec4 tint;
+    uniform vec4 projection;
+    varying vec2 uv;
+    varying vec4 color;
+    void main() {
+        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+        uv = corner;
+        color = tint;
+    })";
+
+constexpr const char* kFragmentHead = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D sheet;
+    uniform vec2 parameter;
+    varying vec2 uv;
+    varying vec4 color;
+    vec4 pair(float offset) { return texture2D(sheet, uv + parameter * offset) + texture2D(sheet, uv - parameter * offset); }
+    void main() { gl_FragColor = )";
+
+// In the order of Shader. The blur reads nine texels of a bell curve with five filtered samples.
+constexpr std::array kFragmentColors = {
+    "color",
+    "texture2D(sheet, uv) * color",
+    "min(texture2D(sheet, uv).a * parameter.x, 1.0) * color",
+    "texture2D(sheet, uv) * 0.22703 + pair(1.38462) * 0.31622 + pair(3.23077) * 0.07027",
+};
+
+void attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint link(const char* fragmentColor) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, kVertexShader);
+    attach(program, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentColor + "; }");
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "corner");
+    glBindAttribLocation(program, kColor, "tint");
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked == GL_FALSE) throw Fatal("the OpenGL driver cannot compile the game's shaders");
+    return program;
+}
+
+void describe(Attribute attribute, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Mesh::Vertex),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): as OpenGL wants it
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    for (const char* color : kFragmentColors) {
+        const GLuint id = link(color);
+        programs_.push_back({id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "parameter")});
+    }
+    glGenFramebuffers(1, &framebuffer_);
+    glGenBuffers(1, &vertexBuffer_);
+    glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+    for (const auto& [bitmap, upload] : uploads_) glDeleteTextures(1, &upload.texture);
+    for (const Program& program : programs_) glDeleteProgram(program.id);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+}
+
+GLuint Gpu::textureOf(const std::shared_ptr<Bitmap>& bitmap) {
+    Upload& upload = uploads_[bitmap.get()];
+    if (!upload.bitmap.expired()) return upload.texture;
+    upload.bitmap = bitmap;
+    if (upload.texture == 0) glGenTextures(1, &upload.texture);
+    glBindTexture(GL_TEXTURE_2D, upload.texture);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    const Pixels pixels = bitmap->takePixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return upload.texture;
+}
+
+void Gpu::bindTarget(const std::shared_ptr<Bitmap>& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer_ : 0);
+    if (target) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureOf(target), 0);
+}
+
+void Gpu::use(const Material& material, const std::array<float, 4>& projection) {
+    const Program& program = programs_[static_cast<size_t>(material.shader)];
+    glUseProgram(program.id);
+    glUniform4fv(program.projection, 1, projection.data());
+    glUniform2f(program.parameter, static_cast<float>(material.parameter.x), static_cast<float>(material.parameter.y));
+    glBindTexture(GL_TEXTURE_2D, material.bitmap ? textureOf(material.bitmap) : 0);
+    (material.isOpaque ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(material.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears) {
+    bindTarget(target);
+    glViewport(0, 0, mesh.width, mesh.height);
+    glClearColor(0, 0, 0, target ? 0 : 1);
+    if (clears) glClear(GL_COLOR_BUFFER_BIT);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Mesh::Vertex)),
+                 mesh.vertices.data(), GL_STREAM_DRAW);
+    describe(kPosition, 2, GL_FLOAT, offsetof(Mesh::Vertex, x));
+    describe(kUv, 2, GL_FLOAT, offsetof(Mesh::Vertex, u));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Mesh::Vertex, color));
+
+    // A bitmap's first row is its top; the window's is its bottom.
+    const float down = target ? 1 : -1;
+    const std::array projection{2 / static_cast<float>(mesh.width), 2 * down / static_cast<float>(mesh.height), -1.0F, -down};
+    for (const Mesh::Batch& batch : mesh.batches) {
+        use(batch.material, projection);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+}
+
+void Gpu::patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels) {
+    glBindTexture(GL_TEXTURE_2D, textureOf(bitmap));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+}
+
+Pixels Gpu::read(const std::shared_ptr<Bitmap>& bitmap) {
+    Pixels pixels{bitmap->width, bitmap->height, std::vector<uint8_t>(4UL * bitmap->width * bitmap->height)};
+    bindTarget(bitmap);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    return pixels;
+}
+
+void Gpu::releaseUnused() {
+    std::erase_if(uploads_, [](const auto& entry) {
+        if (entry.second.bitmap.expired()) glDeleteTextures(1, &entry.second.texture);
+        return entry.second.bitmap.expired();
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The OpenGL objects and calls.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    ~Gpu();
+
+    // Without a target, into the window.
+    void draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears);
+    void patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels);
+    Pixels read(const std::shared_ptr<Bitmap>& bitmap);
+    // Frees the textures of bitmaps that no longer exist.
+    void releaseUnused();
+
+private:
+    struct Program {
+        GLuint id;
+        GLint projection, parameter;
+    };
+    struct Upload {
+        std::weak_ptr<Bitmap> bitmap;
+        GLuint texture = 0;
+    };
+
+    // Uploads the bitmap when it is first used.
+    GLuint textureOf(const std::shared_ptr<Bitmap>& bitmap);
+    void bindTarget(const std::shared_ptr<Bitmap>& target);
+    void use(const Material& material, const std::array<float, 4>& projection);
+
+    std::vector<Program> programs_;  // by Shader
+    GLuint framebuffer_ = 0, vertexBuffer_ = 0;
+    std::unordered_map<const Bitmap*, Upload> uploads_;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// Turns quads into batched triangles, leaving out what masks cut off and what opaque pictures cover.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/display/Node.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+enum class Shader { Flat, Picture, Halo, Blur };
+
+// All that the quads of one draw call have in common.
+struct Material {
+    Shader shader = Shader::Flat;
+    std::shared_ptr<Bitmap> bitmap;
+    bool isOpaque = false, erases = false;
+    Point parameter;  // the halo's gain in x, or the blur's step across the texture
+    bool operator==(const Material&) const = default;
+};
+
+// A mask's rectangle, inside those of the masks around it.
+struct Clip {
+    Matrix fromTarget;
+    Rect rect;
+    std::shared_ptr<const Clip> outer;
+};
+
+struct Shape {
+    Material material;
+    Matrix matrix;
+    Rect rect;
+    Rect region;  // of the bitmap, in pixels
+    Rect solid;   // the opaque part of `rect`
+    Color color = 0xFFFFFF;
+    double alpha = 1;
+    std::shared_ptr<const Clip> clip;
+};
+
+class Mesh {
+public:
+    struct Vertex {
+        float x, y, u, v;
+        std::array<uint8_t, 4> color;
+        bool operator==(const Vertex&) const = default;
+    };
+    struct Batch {
+        Material material;
+        size_t first, count;
+        bool operator==(const Batch&) const = default;
+    };
+
+    Mesh() = default;
+    // The shapes come bottom first, in the pixels of a target of that size.
+    Mesh(std::span<const Shape> shapes, int width, int height);
+    bool operator==(const Mesh&) const = default;
+
+    int width = 0, height = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+
+private:
+    void add(const Shape& shape, const Rect& window, bool isOpaque);
+};
+
+}  // namespace platform
