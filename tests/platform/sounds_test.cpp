@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Window.h"
+
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr double kFullScale = 32768;
-const std::filesystem::path kFolder = std::filesystem::path(KIVOR_ASSETS_DIR) / "sounds";
+const std::filesystem::path kFolder = std::filesystem::path(platform::shippedFolder()) / "sounds";
 
 struct Music {
     std::string name;

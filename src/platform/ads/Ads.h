@@ -35,11 +35,14 @@ public:
         bool isChildDirected = false;
     };
 
-    static std::string nameOf(Position position) { return position == Position::Rewarded ? "rewarded" : "interstitial"; }
+    static std::string nameOf(Position position) {
+        return position == Position::Rewarded ? "rewarded" : "interstitial";
+    }
 
     virtual void setTagForUnderAgeOfConsent(bool isUnderAge) = 0;
     virtual void setDebugGeography(Geography geography) = 0;
-    virtual void requestConsent(const std::string& publisherId, const Owner& owner, std::function<void(Consent)> answer) = 0;
+    virtual void requestConsent(const std::string& publisherId, const Owner& owner,
+                                std::function<void(Consent)> answer) = 0;
     virtual void initialise(const Setup& setup) = 0;
     // The ad is shown as soon as it has loaded.
     virtual void load(const Request& request) = 0;

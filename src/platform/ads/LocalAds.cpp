@@ -20,7 +20,8 @@ Texture pictureOf(const Atlas& atlas, const std::string& name) {
 
 }  // namespace
 
-void LocalAds::requestConsent(const std::string& /*publisherId*/, const Owner& owner, std::function<void(Consent)> answer) {
+void LocalAds::requestConsent(const std::string& /*publisherId*/, const Owner& owner,
+                              std::function<void(Consent)> answer) {
     scheduler().after(owner, 0, [answer = std::move(answer)] { answer({}); });
 }
 
@@ -73,7 +74,8 @@ void LocalAds::showNext() {
 void LocalAds::playVideo(Sprite& frame, const std::shared_ptr<const Timeline>& video) {
     if (!video) return;
     frame.add<TimelineClip>(video);
-    Quad& progress = frame.add<Quad>({0, kFrame.height - kProgressHeight}, kFrame.width, kProgressHeight, kProgressColor);
+    Quad& progress =
+        frame.add<Quad>({0, kFrame.height - kProgressHeight}, kFrame.width, kProgressHeight, kProgressColor);
     tween(progress, video->frameCount / video->fps).from(Prop::ScaleX, 0).linear().onComplete(*this, [this] {
         announce(VIDEO_COMPLETE, Position::Rewarded);
         announce(REWARD, Position::Rewarded, kRewardAmount);

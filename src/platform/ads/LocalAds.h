@@ -13,7 +13,8 @@ public:
     // The stand-in lies outside the European Economic Area and keeps no profile, so these two change nothing.
     void setTagForUnderAgeOfConsent(bool /*isUnderAge*/) override {}
     void setDebugGeography(Geography /*geography*/) override {}
-    void requestConsent(const std::string& publisherId, const Owner& owner, std::function<void(Consent)> answer) override;
+    void requestConsent(const std::string& publisherId, const Owner& owner,
+                        std::function<void(Consent)> answer) override;
     void initialise(const Setup& /*setup*/) override { isInitialised_ = true; }
     // An empty unit id is a failed load. An ad that loads while another shows waits for its turn.
     void load(const Request& request) override;

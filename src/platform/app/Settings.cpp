@@ -25,7 +25,8 @@ public:
 
     std::string text(const char* name) const {
         std::string variable = std::string("KIVOR_") + name;
-        for (char& letter : variable) letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+        for (char& letter : variable)
+            letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
         const char* overridden = std::getenv(variable.c_str());
         return overridden ? overridden : document_.document_element().child_value(name);
     }

@@ -41,10 +41,12 @@ int keyCode(SDL_Scancode place) {
 }
 
 void handleKey(const SDL_KeyboardEvent& event, Runtime& runtime) {
-    const Key key{keyCode(event.keysym.scancode), (event.keysym.mod & KMOD_SHIFT) != 0, (event.keysym.mod & KMOD_CTRL) != 0};
+    const Key key{keyCode(event.keysym.scancode), (event.keysym.mod & KMOD_SHIFT) != 0,
+                  (event.keysym.mod & KMOD_CTRL) != 0};
     const bool isDown = event.type == SDL_KEYDOWN;
     runtime.keyboard(isDown ? Stage::KEY_DOWN : Stage::KEY_UP, {.key = key});
-    if (isDown && key.control && key.code == 'V') runtime.keyboard(Stage::TEXT_INPUT, {.text = taken(SDL_GetClipboardText())});
+    if (isDown && key.control && key.code == 'V')
+        runtime.keyboard(Stage::TEXT_INPUT, {.text = taken(SDL_GetClipboardText())});
 }
 
 void startVideo() {
@@ -133,7 +135,8 @@ void Window::handle(const SDL_Event& event, Runtime& runtime) {
 
 void Window::handleWindow(const SDL_Event& event, Runtime& runtime) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return runtime.stage.resize(std::max(event.window.data1, 1), std::max(event.window.data2, 1));
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return runtime.stage.resize(std::max(event.window.data1, 1), std::max(event.window.data2, 1));
         case SDL_WINDOWEVENT_EXPOSED: return renderer_->invalidate();
         case SDL_WINDOWEVENT_MINIMIZED: return runtime.setActive(false);
         case SDL_WINDOWEVENT_RESTORED:

@@ -48,8 +48,12 @@ struct Matrix {
     // The transform that applies `inner` first.
     Matrix operator*(const Matrix& inner) const {
         const Point origin = *this * Point{inner.tx, inner.ty};
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x, origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
     // The upright rectangle around the transformed one.
     Rect operator*(const Rect& r) const {

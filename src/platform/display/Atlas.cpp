@@ -15,7 +15,9 @@ std::shared_ptr<Bitmap> lazyBitmap(std::string png, const std::string& source) {
     // The header chunk comes first, and holds the width and the height as big-endian words.
     constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
     if (png.size() < kHeaderEnd || !png.starts_with("\x89PNG")) throw Fatal(source + " is not a readable picture");
-    const auto side = [&](size_t at) { return static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]); };
+    const auto side = [&](size_t at) {
+        return static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]);
+    };
     const int width = side(kWidthAt), height = side(kHeightAt);
     return std::make_shared<Bitmap>(width, height,
                                     [png = std::move(png), source] { return Pixels::decodePng(png, source); });
@@ -31,7 +33,8 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
     const auto number = [&](const char* name) { return parseNumber(element.attribute(name).value()); };
     const Rect region{number("x"), number("y"), number("width"), number("height")};
     const Rect frame = rectOf(element.attribute("frame")), size = rectOf(element.attribute("size"));
-    if (region.isEmpty() || frame.isEmpty() || region.intersection({0, 0, 1.0 * bitmap->width, 1.0 * bitmap->height}) != region)
+    if (region.isEmpty() || frame.isEmpty() ||
+        region.intersection({0, 0, 1.0 * bitmap->width, 1.0 * bitmap->height}) != region)
         throw Fatal(source + " does not match its picture");
 
     // Filtering blurs the solid part's edge by a pixel, except at the region's own edge, which the baker repeats.
@@ -39,8 +42,14 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
     const Rect solid = Rect::between(exact.x > 0 ? exact.x + 1 : 0, exact.y > 0 ? exact.y + 1 : 0,
                                      exact.right() - (exact.right() < region.width ? 1 : 0),
                                      exact.bottom() - (exact.bottom() < region.height ? 1 : 0));
-    const Matrix toLogical = Matrix{size.x / frame.width, 0, 0, size.y / frame.height} * Matrix{1, 0, 0, 1, -frame.x, -frame.y};
-    return {bitmap, region, size.x, size.y, toLogical * inked, solid.isEmpty() ? Rect{} : toLogical * solid,
+    const Matrix toLogical =
+        Matrix{size.x / frame.width, 0, 0, size.y / frame.height} * Matrix{1, 0, 0, 1, -frame.x, -frame.y};
+    return {bitmap,
+            region,
+            size.x,
+            size.y,
+            toLogical * inked,
+            solid.isEmpty() ? Rect{} : toLogical * solid,
             element.attribute("name").value()};
 }
 
@@ -54,7 +63,8 @@ Timeline readTimeline(pugi::xml_node element, const Atlas& atlas, const std::str
     for (pugi::xml_node layer : element.children("layer")) {
         const Texture* texture = atlas.texture(layer.attribute("picture").value());
         const std::vector<double> n = parseNumbers(layer.text().get());
-        if (!texture || n.size() != kNumbersPerPlacement * timeline.frameCount) throw Fatal(source + " has a broken clip");
+        if (!texture || n.size() != kNumbersPerPlacement * timeline.frameCount)
+            throw Fatal(source + " has a broken clip");
         auto& placements = timeline.layers.emplace_back(Timeline::Layer{*texture}).placements;
         for (size_t i = 0; i < n.size(); i += kNumbersPerPlacement)
             placements.push_back({{n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]}, n[i + 6]});
@@ -74,7 +84,8 @@ Atlas::Atlas(std::string_view description, std::shared_ptr<Bitmap> bitmap, const
     for (pugi::xml_node element : document.document_element().children("picture"))
         textures_[element.attribute("name").value()] = readTexture(element, bitmap_, source);
     for (pugi::xml_node element : document.document_element().children("clip"))
-        timelines_[element.attribute("name").value()] = std::make_shared<Timeline>(readTimeline(element, *this, source));
+        timelines_[element.attribute("name").value()] =
+            std::make_shared<Timeline>(readTimeline(element, *this, source));
 }
 
 Atlas Atlas::embedded(const std::string& name) {

@@ -8,7 +8,8 @@ namespace {
 
 Texture blankTexture(double width, double height, double density) {
     const int across = std::max(toInt(width * density), 1), down = std::max(toInt(height * density), 1);
-    return {std::make_shared<Bitmap>(across, down), {0, 0, 1.0 * across, 1.0 * down}, width, height, {0, 0, width, height}};
+    return {
+        std::make_shared<Bitmap>(across, down), {0, 0, 1.0 * across, 1.0 * down}, width, height, {0, 0, width, height}};
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ std::vector<Ref<Node>> Stage::chainAt(Point position) {
 }
 
 void Stage::touch(Touch touch) {
-    touch.position = {std::clamp(touch.position.x, 0.0, width_ - 1.0), std::clamp(touch.position.y, 0.0, height_ - 1.0)};
+    touch.position = {std::clamp(touch.position.x, 0.0, width_ - 1.0),
+                      std::clamp(touch.position.y, 0.0, height_ - 1.0)};
     if (touch.phase == TouchPhase::Began) {
         this->touch({TouchPhase::Cancelled, touch.position});
         touched_ = chainAt(touch.position);

@@ -56,7 +56,8 @@ void TextInput::follow(const Touch& touch) {
 
 void TextInput::press(const Key& key) {
     if (!hasFocus()) return;
-    const size_t before = caretIndex_ - (caretIndex_ > 0 ? 1 : 0), after = std::min(caretIndex_ + 1, characters_.size());
+    const size_t before = caretIndex_ - (caretIndex_ > 0 ? 1 : 0),
+                 after = std::min(caretIndex_ + 1, characters_.size());
     const bool collapses = anchor_ != caretIndex_ && !key.shift;
     switch (key.code) {
         case Key::LEFT: return moveCaret(collapses ? std::min(anchor_, caretIndex_) : before, key.shift);

@@ -57,7 +57,8 @@ void Tween::stopAll(const Node& target) {
 
 Tween& Tween::to(Prop prop, double value) {
     forEachOf(target_, [&](Tween& other) {
-        const size_t lost = std::erase_if(other.channels_, [&](const Channel& channel) { return channel.prop == prop; });
+        const size_t lost =
+            std::erase_if(other.channels_, [&](const Channel& channel) { return channel.prop == prop; });
         if (lost > 0 && other.channels_.empty() && &other != this) other.stop();
     });
     channels_.push_back({prop, {}, value});

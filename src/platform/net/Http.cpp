@@ -14,7 +14,8 @@ class Transfer {
 public:
     Transfer(CURLM* multi, const FormPost& form, const std::string& trusted, Lease lease, Http::Callback callback)
         : lease(std::move(lease)), callback(std::move(callback)), multi_(multi), body_(form.body()) {
-        headers_ = curl_slist_append(headers_, ("Content-Type: multipart/form-data; boundary=" + form.boundary).c_str());
+        headers_ =
+            curl_slist_append(headers_, ("Content-Type: multipart/form-data; boundary=" + form.boundary).c_str());
         headers_ = curl_slist_append(headers_, "Expect:");
         for (const std::string& header : form.headers) headers_ = curl_slist_append(headers_, header.c_str());
         curl_easy_setopt(easy_, CURLOPT_URL, form.url.c_str());
@@ -43,7 +44,8 @@ public:
         using Kind = HttpResult::Kind;
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE || code == CURLE_UNSUPPORTED_PROTOCOL)
+        if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
+            code == CURLE_UNSUPPORTED_PROTOCOL)
             return {Kind::SecurityFailure, curl_easy_strerror(code)};
         if (code == CURLE_WRITE_ERROR) return {Kind::ConnectionFailure, "The answer is too long"};
         if (code != CURLE_OK) return {Kind::ConnectionFailure, curl_easy_strerror(code)};

@@ -54,7 +54,8 @@ std::vector<Shape> Flattener::shapesOf(const Node& node, const Matrix& matrix) {
 }
 
 Shape& Flattener::emit(Material material, const Rect& rect, const Rect& region) {
-    return shapes_.emplace_back(Shape{std::move(material), state_.matrix, rect, region, {}, 0xFFFFFF, state_.alpha, state_.clip});
+    return shapes_.emplace_back(
+        Shape{std::move(material), state_.matrix, rect, region, {}, 0xFFFFFF, state_.alpha, state_.clip});
 }
 
 void Flattener::fill(const Rect& rect, Color color) {
@@ -70,13 +71,15 @@ void Flattener::picture(const Texture& texture) {
 void Flattener::text(const TextLayout& layout, Color color) {
     const Matrix& matrix = state_.matrix;
     const double shown = layout.size * matrix.largestScale();
-    const int pixelSize = std::clamp(toInt(std::round(shown <= kLargestOversampled ? 2 * shown : shown)), 1, kLargestGlyph);
+    const int pixelSize =
+        std::clamp(toInt(std::round(shown <= kLargestOversampled ? 2 * shown : shown)), 1, kLargestGlyph);
     const double unit = layout.size / pixelSize;
     for (auto [character, pen] : layout.glyphs) {
         const GlyphCache::Glyph& glyph = glyphs.glyph(*layout.font, character, pixelSize);
         if (glyph.region.isEmpty()) continue;
         if (matrix.isUpright()) pen.y = (std::round((matrix * pen).y) - matrix.ty) / matrix.d;
-        emit({Shader::Picture, glyphs.sheet}, Matrix{unit, 0, 0, unit, pen.x, pen.y} * glyph.box, glyph.region).color = color;
+        emit({Shader::Picture, glyphs.sheet}, Matrix{unit, 0, 0, unit, pen.x, pen.y} * glyph.box, glyph.region).color =
+            color;
     }
 }
 
@@ -117,10 +120,12 @@ void Flattener::paintFiltered(const Node& node, const Filter& filter) {
 
     if (result.bitmap && isHalo) {
         const double offset = filter.distance / std::sqrt(2);
-        emit({Shader::Halo, result.bitmap, false, false, {filter.alpha, 0}}, Matrix{1, 0, 0, 1, offset, offset} * result.area,
-             wholeOf(*result.bitmap)).color = filter.color;
+        emit({Shader::Halo, result.bitmap, false, false, {filter.alpha, 0}},
+             Matrix{1, 0, 0, 1, offset, offset} * result.area, wholeOf(*result.bitmap))
+            .color = filter.color;
     } else if (result.bitmap) {
-        emit({Shader::Picture, result.bitmap}, result.area, wholeOf(*result.bitmap)).solid = result.isOpaque ? result.area : Rect{};
+        emit({Shader::Picture, result.bitmap}, result.area, wholeOf(*result.bitmap)).solid =
+            result.isOpaque ? result.area : Rect{};
     }
     if (isHalo) node.paint(*this);
 }

@@ -27,10 +27,13 @@ GlyphCache::Glyph GlyphCache::add(const Font::Raster& raster) {
     Pixels pixels{width, height, std::vector<uint8_t>(4UL * width * height)};
     for (int y = 0; y < raster.height; ++y)
         for (int x = 0; x < raster.width; ++x)
-            std::fill_n(&pixels.rgba[((y + kMargin) * width + x + kMargin) * 4UL], 4, raster.coverage[y * raster.width + x]);
+            std::fill_n(&pixels.rgba[((y + kMargin) * width + x + kMargin) * 4UL], 4,
+                        raster.coverage[y * raster.width + x]);
     patches.push_back({penX_, shelfTop_, std::move(pixels)});
 
-    const auto around = [&](double x, double y) { return Rect{x, y, 1.0 * raster.width, 1.0 * raster.height}.grown(1); };
+    const auto around = [&](double x, double y) {
+        return Rect{x, y, 1.0 * raster.width, 1.0 * raster.height}.grown(1);
+    };
     const Glyph glyph{around(penX_ + kMargin, shelfTop_ + kMargin), around(raster.left, raster.top)};
     penX_ += width;
     shelfBottom_ = std::max(shelfBottom_, shelfTop_ + height);

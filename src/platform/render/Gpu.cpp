@@ -67,8 +67,9 @@ GLuint link(const char* fragmentColor) {
 
 void describe(Attribute attribute, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Mesh::Vertex),
-                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): as OpenGL wants it
+    glVertexAttribPointer(
+        attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(Mesh::Vertex),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): as OpenGL wants it
 }
 
 }  // namespace
@@ -96,10 +97,12 @@ GLuint Gpu::textureOf(const std::shared_ptr<Bitmap>& bitmap) {
     upload.bitmap = bitmap;
     if (upload.texture == 0) glGenTextures(1, &upload.texture);
     glBindTexture(GL_TEXTURE_2D, upload.texture);
-    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     const Pixels pixels = bitmap->takePixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
     return upload.texture;
 }
 
@@ -133,7 +136,8 @@ void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool cle
 
     // A bitmap's first row is its top; the window's is its bottom.
     const float down = target ? 1 : -1;
-    const std::array projection{2 / static_cast<float>(mesh.width), 2 * down / static_cast<float>(mesh.height), -1.0F, -down};
+    const std::array projection{2 / static_cast<float>(mesh.width), 2 * down / static_cast<float>(mesh.height), -1.0F,
+                                -down};
     for (const Mesh::Batch& batch : mesh.batches) {
         use(batch.material, projection);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));

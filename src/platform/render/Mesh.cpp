@@ -17,7 +17,8 @@ double areaOf(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.
 // Keeps the side on which `distance` is not negative.
 template <class Distance>
 void cut(Polygon& polygon, Distance distance) {
-    if (std::all_of(polygon.begin(), polygon.end(), [&](const Corner& corner) { return distance(corner.at) >= 0; })) return;
+    if (std::all_of(polygon.begin(), polygon.end(), [&](const Corner& corner) { return distance(corner.at) >= 0; }))
+        return;
     Polygon kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Corner &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
@@ -93,16 +94,19 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
         for (const Rect& cover : covers) subtract(pieces, cover);
         const Rect cover = coverOf(*shape).intersection(target);
         const bool isLarge = areaOf(cover) >= kSmallestCover;
-        for (const Rect& piece : pieces) visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
+        for (const Rect& piece : pieces)
+            visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
         if (isLarge && !pieces.empty()) covers.push_back(cover);
     }
-    for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece) add(*piece->shape, piece->window, piece->isOpaque);
+    for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)
+        add(*piece->shape, piece->window, piece->isOpaque);
 }
 
 void Mesh::add(const Shape& shape, const Rect& window, bool isOpaque) {
     Polygon polygon = cornersOf(shape);
     cut(polygon, {}, window);
-    for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get()) cut(polygon, clip->fromTarget, clip->rect);
+    for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get())
+        cut(polygon, clip->fromTarget, clip->rect);
     if (polygon.size() < 3) return;
 
     Material material = shape.material;

@@ -66,7 +66,8 @@ bool Renderer::prepare(const Mesh& mesh) {
 void Renderer::applyStrokes(const std::shared_ptr<Bitmap>& canvas) {
     std::vector<Shape> shapes;
     for (const auto& [texture, matrix, blend] : std::exchange(canvas->strokes, {}))
-        shapes.push_back({{Shader::Picture, texture.bitmap, false, blend == Blend::Erase}, matrix, texture.ink, texture.region});
+        shapes.push_back(
+            {{Shader::Picture, texture.bitmap, false, blend == Blend::Erase}, matrix, texture.ink, texture.region});
     const Mesh mesh(shapes, canvas->width, canvas->height);
     prepare(mesh);
     gpu_->draw(mesh, canvas, false);

@@ -12,7 +12,19 @@ namespace {
 using nlohmann::json;
 
 enum Marker : uint8_t {
-    kUndefined, kNull, kFalse, kTrue, kInteger, kDouble, kString, kXmlDocument, kDate, kArray, kObject, kXml, kByteArray
+    kUndefined,
+    kNull,
+    kFalse,
+    kTrue,
+    kInteger,
+    kDouble,
+    kString,
+    kXmlDocument,
+    kDate,
+    kArray,
+    kObject,
+    kXml,
+    kByteArray
 };
 
 constexpr int32_t kIntegerBound = 1 << 28;

@@ -9,9 +9,11 @@ AssetQueue::~AssetQueue() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void AssetQueue::enqueueAtlas(const std::string& path) { jobs_.push_back({path, true}); }
+void AssetQueue::enqueueAtlas(const std::string& name, const std::string& path) { jobs_.push_back({name, path, true}); }
 
-void AssetQueue::enqueueSound(const std::string& path) { jobs_.push_back({path, false}); }
+void AssetQueue::enqueueSound(const std::string& name, const std::string& path) {
+    jobs_.push_back({name, path, false});
+}
 
 void AssetQueue::load(std::function<void(double)> onProgress) {
     while (workers_.size() < std::min<size_t>(runtime().devices.decodingThreads, jobs_.size()))
@@ -49,11 +51,10 @@ void AssetQueue::finish() {
     release();
     for (const Job& job : jobs_) {
         if (job.failure) std::rethrow_exception(job.failure);
-        const std::string name = job.path.substr(job.path.rfind('/') + 1);
         if (job.atlas)
-            atlases_[name] = &*job.atlas;
+            atlases_[job.name] = &*job.atlas;
         else
-            sounds_[name] = job.sound;
+            sounds_[job.name] = job.sound;
     }
 }
 

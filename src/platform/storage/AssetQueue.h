@@ -15,9 +15,9 @@ class AssetQueue : public Owner {
 public:
     ~AssetQueue() override;
 
-    // Paths are relative to the shipped files, without an extension. An asset is named after its file.
-    void enqueueAtlas(const std::string& path);
-    void enqueueSound(const std::string& path);
+    // Paths are relative to the shipped files, without an extension.
+    void enqueueAtlas(const std::string& name, const std::string& path);
+    void enqueueSound(const std::string& name, const std::string& path);
     // Reports the ratio of completion in each step in which it has grown, last of all 1. A file that is missing or
     // broken makes that step throw a Fatal.
     void load(std::function<void(double)> onProgress);
@@ -28,7 +28,7 @@ public:
 
 private:
     struct Job {
-        std::string path;
+        std::string name, path;
         bool isAtlas;
         std::optional<Atlas> atlas;
         std::shared_ptr<Sound> sound;

@@ -1,0 +1,14 @@
+// SKELETON: the operations that other screens call.
+#pragma once
+
+#include "Game/Game.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+
+class TGym : public Sprite {
+public:
+    void show() {}
+};
+
+}  // namespace game

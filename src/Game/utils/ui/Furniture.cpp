@@ -1,0 +1,51 @@
+#include "Game/utils/ui/Furniture.h"
+
+#include "Game/data/config/DLang.h"
+#include "Game/data/resource/Assets.h"
+#include "Game/ui/menu_life/TWorkName.h"
+#include "Game/utils/ui/Layout.h"
+
+namespace game {
+namespace {
+
+constexpr Point kClosePlace{812, -10}, kTitlePlace{24, -26};
+constexpr double kGoldLabelSize = 26, kGoldLabelLift = -3;
+
+}  // namespace
+
+TPicture::TPicture(const std::string& atlas, const std::string& name) { show(atlas, name); }
+
+void TPicture::show(const std::string& atlas, const std::string& name) { setTexture(Assets::getTexture(atlas, name)); }
+
+TBackground::TBackground(const std::string& atlas, const std::string& name) : TPicture(atlas, name) {
+    keepStretched(*this);
+}
+
+TVeil::TVeil(double alpha, Color color) : Quad(1, 1, color, alpha) {
+    setName("veil");
+    keepStretched(*this);
+}
+
+TPanel::TPanel() {
+    setFrame({0, 0, kWidth, kHeight});
+    add<TPicture>("menu_bg", "bg_main_panel");
+}
+
+TextToButton& TPanel::addCloseButton(std::function<void()> onClose) {
+    return add<TextToButton>({kClosePlace.x, kClosePlace.y}, "menu_bg", "btn_close").onClick(std::move(onClose));
+}
+
+TWorkName& TPanel::addTitle(const std::string& title) { return add<TWorkName>({kTitlePlace.x, kTitlePlace.y}, title); }
+
+TReturnButton::TReturnButton(std::function<void()> onReturn) : TextToButton("menu_bg", "btn_return") {
+    onClick(std::move(onReturn));
+    keepInCorner(*this);
+}
+
+TGoldButton::TGoldButton(const std::string& picture, const std::string& label, std::function<void()> callback)
+    : TextToButton("menu_work", picture, label) {
+    setTextFormat(DLang::FONT_FGH, kGoldLabelSize, DLang::LABEL).setTextPosition(0, kGoldLabelLift);
+    onClick(std::move(callback));
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "Game/utils/ui/Layout.h"
+
+namespace game {
+namespace {
+constexpr double kCornerMargin = 14;
+}
+
+void onResize(const Owner& owner, const std::function<void()>& layOut) {
+    stage().addEventListener(Stage::RESIZE, owner, layOut);
+    layOut();
+}
+
+void stretchToStage(Node& node) { node.setSize(stage().stageWidth(), stage().stageHeight()); }
+
+void centreAt(Node& node, Point point) { node.setPosition(node.position() + point - node.bounds().centre()); }
+
+void centreOnStage(Node& node, Point offset) {
+    centreAt(node, Point{stage().stageWidth() / 2, stage().stageHeight() / 2} + offset);
+}
+
+void keepInCorner(Node& node) {
+    onResize(node, [&node] {
+        node.setPosition(stage().stageWidth() - node.width() - kCornerMargin,
+                         stage().stageHeight() - node.height() - kCornerMargin);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "GameStage.h"
+
+namespace game {
+
+GameStage::GameStage() { add<Core>(); }
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// Puts the real devices together and runs the loop.
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "Main.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/app/Window.h"
+#include "platform/display/Texture.h"
+#include "platform/storage/Embedded.h"
+
+int main() try {
+    using namespace platform;
+    const std::string assets = shippedFolder();
+    const Settings settings = Settings::load(assets + "/config/settings.xml");
+    Window window("Кивор", settings.window_width, settings.window_height);
+    window.setIcon(Pixels::decodePng(embeddedFile("icon.png"), "icon.png"));
+
+    SystemClock clock;
+    std::random_device entropy;
+    Random random(uint64_t{entropy()} << 32 | entropy());
+    Storage storage(playerFolder());
+    const std::unique_ptr<Audio> audio = openAudio();
+    const std::unique_ptr<Http> http = openHttps(settings.server_ca);
+    LocalAds ads;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+
+    Runtime runtime({clock, random, storage, *audio, *http, ads, openInBrowser, assets, cores}, settings);
+    const game::Main game;
+    window.run(runtime);
+    return 0;
+} catch (const std::exception& fault) {
+    std::cerr << "kivor: " << fault.what() << '\n';
+    return 1;
+}

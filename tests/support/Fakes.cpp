@@ -1,0 +1,78 @@
+#include "tests/support/Fakes.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace kivor::test {
+
+double FakeRandom::next() {
+    if (upcoming.empty()) return Random::next();
+    const double value = upcoming.front();
+    upcoming.pop_front();
+    return value;
+}
+
+bool CountingStorage::write(const std::string& name, std::string_view bytes) {
+    ++writes;
+    return Storage::write(name, bytes);
+}
+
+void RecordingAudio::play(const std::string& name, double /*volume*/, bool isLoop) {
+    if (std::ranges::count(known_, name) == 0) throw std::logic_error("there is no sound " + name);
+    calls.push_back((isLoop ? "loop " : "once ") + name);
+    if (isLoop) loops.push_back(name);
+}
+
+void RecordingAudio::stopAll() {
+    calls.emplace_back("stop");
+    loops.clear();
+}
+
+void RecordingAds::requestConsent(const std::string& publisherId, const Owner& owner,
+                                  std::function<void(Consent)> answer) {
+    LocalAds::requestConsent(publisherId, owner, [this, answer = std::move(answer)](Consent) { answer(consent); });
+}
+
+void RecordingAds::initialise(const Setup& given) {
+    setup = given;
+    LocalAds::initialise(given);
+}
+
+void RecordingAds::load(const Request& request) {
+    ++(request.position == Position::Rewarded ? videos : interstitials);
+    LocalAds::load(request);
+}
+
+void FakeServer::post(const Owner& owner, const FormPost& form, Callback callback) {
+    const Fields& fields = sent_.emplace_back(form.fields.begin(), form.fields.end());
+    Open& request = open_.emplace_back(Open{owner.lease(), fields.at("method"), std::move(callback)});
+    if (!real) return;
+    request.realResult = std::make_shared<std::optional<HttpResult>>();
+    real->post(owner, form, [slot = request.realResult](const HttpResult& result) { *slot = result; });
+}
+
+void FakeServer::poll() {
+    if (real) real->poll();
+    if (isHolding) return;
+    for (Open& request : std::exchange(open_, {})) {
+        if (!request.lease) continue;
+        if (request.realResult && !*request.realResult)
+            open_.push_back(std::move(request));
+        else if (request.realResult)
+            request.callback(**request.realResult);
+        else if (answers.contains(request.action))
+            request.callback({HttpResult::Kind::Answer, answers[request.action]});
+        else
+            request.callback({HttpResult::Kind::ConnectionFailure, "nobody answers"});
+    }
+}
+
+bool FakeServer::isBusy() const { return !isHolding && !open_.empty(); }
+
+std::vector<FakeServer::Fields> FakeServer::sent(const std::string& action) const {
+    std::vector<Fields> found = sent_;
+    std::erase_if(found, [&](const Fields& fields) { return fields.at("method") != action; });
+    return found;
+}
+
+}  // namespace kivor::test
