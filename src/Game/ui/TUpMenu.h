@@ -1,16 +1,27 @@
-// SKELETON: the operations that other screens call.
+// The top bar: money, respect and fans. Each change floats its amount, even while the bar is hidden.
 #pragma once
 
-#include "Game/Game.h"
+#include "Game/utils/ui/TextToGUI.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
 
 class TUpMenu : public Sprite {
 public:
-    void init() {}
-    void show() {}
-    void hide() {}
+    void init();
+    void show() { panel_container->setVisible(true); }
+    void hide() { panel_container->setVisible(false); }
+
+private:
+    struct Counter {
+        const double& total;
+        TextToGUI &txt_total, &txt_change;
+    };
+
+    Counter addCounter(const double& total, double x, Color color, const std::string& name);
+    void follow(std::string_view event, const Counter& counter, const std::string& sign);
+
+    Sprite* panel_container = nullptr;
 };
 
 }  // namespace game

@@ -10,6 +10,15 @@ void onResize(const Owner& owner, const std::function<void()>& layOut) {
     layOut();
 }
 
+Point fromDesign(Point point) {
+    return {point.x * stage().stageWidth() / kDesignWidth, point.y * stage().stageHeight() / kDesignHeight};
+}
+
+double designScale() {
+    const Point stretch = fromDesign({1, 1});
+    return std::min(stretch.x, stretch.y);
+}
+
 void stretchToStage(Node& node) { node.setSize(stage().stageWidth(), stage().stageHeight()); }
 
 void centreAt(Node& node, Point point) { node.setPosition(node.position() + point - node.bounds().centre()); }

@@ -11,6 +11,11 @@ constexpr Rect kDesignFrame{0, 0, kDesignWidth, kDesignHeight};
 // Runs the layout now, and on every resize for as long as the owner lives.
 void onResize(const Owner& owner, const std::function<void()>& layOut);
 
+// Where a point of the design frame lies when that frame is stretched to the stage.
+Point fromDesign(Point point);
+// How much a thing may grow with the stage if it is to keep its proportions.
+double designScale();
+
 // Each axis on its own.
 void stretchToStage(Node& node);
 // Puts the middle of the node's bounds on a point of its parent.

@@ -1,0 +1,22 @@
+// The main menu's top left corner: the way into the room, and the player's nickname.
+#pragma once
+
+#include "Game/utils/ui/TextToButton.h"
+#include "Game/utils/ui/TextToGUI.h"
+
+namespace game {
+
+class TMenuPanelLeft : public Sprite {
+public:
+    TMenuPanelLeft();
+
+    void update_login();
+    void show_room() { btn_room.setVisible(true); }
+    void hide_room() { btn_room.setVisible(false); }
+
+private:
+    TextToButton& btn_room;
+    TextToGUI& txt_login;
+};
+
+}  // namespace game
