@@ -95,6 +95,10 @@ TEST_F(Menu, ComingBackKeepsTheLevelRestartsTheMusicAndAsksForOneAdAtMost) {
     expectLevel(kCareerLevel);
     EXPECT_THAT(audio.loops, ElementsAre("main_menu"));
     EXPECT_EQ(ads.interstitials, interstitials);
+    wait(181);
+    menu().show();
+    menu().show();
+    EXPECT_EQ(ads.interstitials, interstitials + 1);
 }
 
 TEST_F(Menu, TheRatingOpensOverTheBackgroundAlone) {
@@ -192,6 +196,16 @@ TEST_F(MenuTutorial, BeginsOnceAndPutsTheDailyBonusOffToTheNextStart) {
     restart();
     tap("txt_daily_take", "txt_cariere");
     EXPECT_FALSE(TTutorialBg::isAnyShown());
+}
+
+TEST_F(MenuTutorial, EveryDialogHoldsItsTextAndOnlyFiveToSevenHaveNoButton) {
+    start();
+    for (int id = 1; id <= 8; ++id) {
+        auto& dialog = GameBase::core->add<TTutorialDialog>(id, Point{500, 365});
+        wait(0.1);
+        EXPECT_EQ(shows("btn_tutorial_ok"), id < 5 || id == 8) << id;
+        dialog.drop();
+    }
 }
 
 TEST_F(MenuTutorial, EachHoleLeadsOnAtEverySize) {
