@@ -24,6 +24,7 @@ public:
                                       UPDATE_MONEY_REMOVE = "onUpdateMoneyRemove",
                                       UPDATE_RESPECT_ADD = "onUpdateRespectAdd", UPDATE_FAN_ADD = "onUpdateFanAdd";
     static constexpr const char *kSaveFile = "sst.vemt", *kNoUid = "0";
+    static constexpr size_t kLongestLogin = 18;  // in characters
 
     MPlayer();
 

@@ -27,11 +27,13 @@ void centreOnStage(Node& node, Point offset) {
     centreAt(node, Point{stage().stageWidth() / 2, stage().stageHeight() / 2} + offset);
 }
 
+void putInCorner(Node& node) {
+    node.setPosition(stage().stageWidth() - node.width() - kCornerMargin,
+                     stage().stageHeight() - node.height() - kCornerMargin);
+}
+
 void keepInCorner(Node& node) {
-    onResize(node, [&node] {
-        node.setPosition(stage().stageWidth() - node.width() - kCornerMargin,
-                         stage().stageHeight() - node.height() - kCornerMargin);
-    });
+    onResize(node, [&node] { putInCorner(node); });
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@ T& keepCentred(T& node, Point offset = {}) {
 }
 
 // The bottom right one, where a screen's return button lies.
+void putInCorner(Node& node);
 void keepInCorner(Node& node);
 
 }  // namespace game

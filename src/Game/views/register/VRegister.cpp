@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kMargin = 30, kTitleY = 38, kPromptY = 108, kHintY = 214, kButtonY = 294, kLineHeight = 40;
 constexpr double kInputWidth = 372, kInputHeight = 44;
-constexpr size_t kLongestNickname = 18;
 
 }  // namespace
 
@@ -23,9 +22,9 @@ void VRegister::initView() {
     centreAt(main_container.add<TPicture>("register", "bg_login"), window.centre());
     addLine(kTitleY, DLang::FONT_FGH, 32, DLang::YELOW, "txt_register_name").setOutline();
     addLine(kPromptY, DLang::FONT_FGM, 24, DLang::WHITE, "txt_create_name");
-    txt_login =
-        &main_container.add<TextInputToGUI>({0, 0, "txt_login"}, kInputWidth, kInputHeight, DLang::FONT_FGH, 26,
-                                            Align::Center, DLang::BLACK, kLongestNickname, DLang::ui("txt_start_name"));
+    txt_login = &main_container.add<TextInputToGUI>({0, 0, "txt_login"}, kInputWidth, kInputHeight, DLang::FONT_FGH, 26,
+                                                    Align::Center, DLang::BLACK, MPlayer::kLongestLogin,
+                                                    DLang::ui("txt_start_name"));
     centreAt(*txt_login, window.centre());
     addLine(kHintY, DLang::FONT_FGM, 17, DLang::GRAY, "txt_security_register");
 

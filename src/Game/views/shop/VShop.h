@@ -1,4 +1,4 @@
-// SKELETON: the operations that other screens call.
+// The clothes shop. It lies over the player's settings, so that closing it shows the figure in its new clothes.
 #pragma once
 
 #include "Game/Game.h"
@@ -6,13 +6,19 @@
 
 namespace game {
 
+class TShopPanel;
+
 class VShopBase : public EventDispatcher {
 public:
-    void show() {}
-    void hide() {}
+    void show();
+    void hide();
 
 protected:
-    void initView() {}
+    void initView();
+
+private:
+    Sprite* main_container = nullptr;
+    TShopPanel* t_shop_panel = nullptr;
 };
 
 class VShop : public VShopBase {
