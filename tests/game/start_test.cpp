@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "Game/models/MAdMob.h"
+#include "Game/models/SoundManager.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -33,6 +35,98 @@ TEST_F(Start, ANewPlayerRegistersOnceAndIsUploaded) {
     restart();
     EXPECT_FALSE(shows("txt_register_name"));
     EXPECT_EQ(server.sent("check").back().at("uuid"), uid);
+}
+
+TEST_F(Start, AFailedCheckOrSaveEndsInTheMenuOffline) {
+    for (bool isCheckAnswered : {false, true}) {
+        if (isCheckAnswered) server.answers["check"] = R"({"error":"any answer will do"})";
+        log.clear();
+        start();
+        EXPECT_TRUE(canTap("txt_cariere"));
+        EXPECT_TRUE(logged("Не удалось подключиться к серверу"));
+        EXPECT_EQ(server.sent("save").size(), isCheckAnswered ? 1 : 0);
+    }
+}
+
+TEST_F(Start, APlayerWhoLeftAtRegistrationGetsAnIdentityBeforeTheCheck) {
+    restart();
+    restart();
+    EXPECT_FALSE(shows("txt_register_name"));
+    EXPECT_EQ(saved()->uid.size(), 16);
+    EXPECT_EQ(server.sent("check").at(0).at("uuid"), saved()->uid);
+}
+
+TEST_F(Start, ADamagedSaveIsKeptAsideAndAnUnreadableOneIsLeftAlone) {
+    for (const char* garbage : {"first", "second"}) {
+        storage.write(MPlayer::kSaveFile, garbage);
+        restart();
+        EXPECT_TRUE(shows("txt_register_name"));
+    }
+    EXPECT_EQ(storage.read("sst.vemt.damaged-1"), "first");
+    EXPECT_EQ(storage.read("sst.vemt.damaged-2"), "second");
+
+    const std::string save = storage.path(MPlayer::kSaveFile);
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+    EXPECT_THAT([&] { restart(); }, ::testing::ThrowsMessage<Fatal>(::testing::HasSubstr("sst.vemt")));
+    EXPECT_TRUE(std::filesystem::is_directory(save));
+}
+
+TEST_F(Start, AMissingOrBrokenShippedFileIsNamed) {
+    namespace fs = std::filesystem;
+    const std::string shipped = std::exchange(assetFolder, folder.file("assets"));
+    for (const std::string file :
+         {"atlas/character/hair.png", "atlas/interface/club.xml", "lang/ru.xml", "sounds/shop.mp3"}) {
+        fs::remove_all(assetFolder);
+        fs::copy(shipped, assetFolder, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::remove(assetFolder + "/" + file);
+        if (!file.ends_with("mp3")) storage.write("assets/" + file, "<broken");
+        EXPECT_THAT([&] { restart(); }, ::testing::ThrowsMessage<Fatal>(::testing::HasSubstr(file)));
+    }
+}
+
+TEST_F(Start, OnlyTheLastLoopComesBackFromTheBackground) {
+    start();
+    SoundManager& sounds = *GameBase::sound_manager;
+    sounds.play_musik("intro_dk");
+    EXPECT_THAT(audio.loops, ElementsAre("main_menu", "intro_dk"));
+    runtime().setActive(false);
+    sounds.play_musik("Klub1");
+    EXPECT_THAT(audio.loops, IsEmpty());
+    runtime().setActive(true);
+    EXPECT_THAT(audio.loops, ElementsAre("Klub1"));
+}
+
+TEST_F(Start, InterstitialsAreThreeMinutesApartAndShowOnlyWithAUnitId) {
+    start();
+    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_TRUE(logged("Ad failed to load"));
+    wait(179);
+    GameBase::m_admob->onShowInters();
+    EXPECT_EQ(ads.interstitials, 1);
+    wait(1);
+    GameBase::m_admob->onShowInters();
+    EXPECT_EQ(ads.interstitials, 2);
+
+    settings.ads_interstitial_id = "card";
+    restart();
+    EXPECT_FALSE(canTap("txt_cariere"));
+    tap("ad_close");
+    EXPECT_TRUE(canTap("txt_cariere"));
+}
+
+TEST_F(Start, ConsentDecidesWhetherAndHowAdsAreInitialised) {
+    using Status = Ads::Consent::Status;
+    for (const auto& [consent, isPersonalised] :
+         std::vector<std::pair<Ads::Consent, std::optional<bool>>>{{{false, Status::Unknown}, true},
+                                                                   {{true, Status::Personalised}, true},
+                                                                   {{true, Status::NonPersonalised}, false},
+                                                                   {{true, Status::Unknown}, std::nullopt}}) {
+        ads.consent = consent;
+        ads.setup.reset();
+        start();
+        EXPECT_EQ(ads.setup ? std::optional(ads.setup->isPersonalised) : std::nullopt, isPersonalised);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include <numbers>
+
+#include "platform/display/TextField.h"
+#include "platform/motion/Tween.h"
+#include "platform/render/Renderer.h"
+#include "tests/support/PlatformTest.h"
+
+namespace kivor::test {
+namespace {
+
+struct Render : PlatformTest {
+    static Color at(int x, int y) {
+        const Pixels frame = picture();
+        const uint8_t* pixel = frame.at(x, y);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+    bool drawsAfter(double seconds) {
+        wait(seconds);
+        return renderer().draw(stage());
+    }
+    static void sway(Node& node) { tween(node, 0.7).to(Prop::X, 50).linear().repeat(Tween::kEndless); }
+};
+
+TEST_F(Render, NoFrameIsDrawnForWhatMovesHiddenOrBeneathAnOpaquePicture) {
+    Sprite& hidden = stage().add<Sprite>();
+    sway(hidden.add<Quad>(10, 10, 0xFF0000));
+    hidden.setVisible(false);
+    renderer().invalidate();
+    EXPECT_TRUE(drawsAfter(0.1));
+    const uint64_t revision = stage().revision();
+    EXPECT_FALSE(drawsAfter(0.1));
+    EXPECT_EQ(stage().revision(), revision);
+
+    hidden.setVisible(true);
+    EXPECT_TRUE(drawsAfter(0.1));
+    EXPECT_TRUE(drawsAfter(0.1));
+    stage().add<Image>(plain(200, 0x0000FFFF));
+    EXPECT_TRUE(drawsAfter(0.1));
+    EXPECT_FALSE(drawsAfter(0.1));
+}
+
+TEST_F(Render, CuttingAroundACoverLeavesNoSeamAndBlendsOnce) {
+    stage().add<Quad>(1000, 730, 0xFF0000);
+    stage().add<Quad>(1000, 730, 0x000000, 0.5);
+    stage().add<Image>({100.4, 100.6}, plain(200, 0x00FF00FF));
+    const Pixels frame = picture();
+    for (int y = 90; y < 310; ++y)
+        for (int x = 90; x < 310; ++x) {
+            const uint8_t* pixel = frame.at(x, y);
+            ASSERT_TRUE(pixel[1] == 255 || std::abs(pixel[0] - 127) <= 1) << x << ", " << y;
+        }
+}
+
+TEST_F(Render, AMaskFollowsItsOwnTransformAndIsNotDrawn) {
+    Quad& green = stage().add<Quad>(400, 400, 0x00FF00);
+    Quad& mask = stage().add<Quad>({400, 200}, 100, 100, 0xFF0000);
+    mask.centrePivot();
+    mask.setRotation(std::numbers::pi / 4);
+    green.setMask(mask);
+    EXPECT_EQ(at(335, 200), 0x00FF00);
+    EXPECT_EQ(at(355, 155), 0);
+    EXPECT_EQ(at(420, 200), 0);
+    mask.setScaleX(0);
+    EXPECT_EQ(at(395, 200), 0);
+}
+
+TEST_F(Render, FiltersGlowShadeAndBlurAndFollowTheirContent) {
+    Sprite& sprite = stage().add<Sprite>({100, 100});
+    Quad& square = sprite.add<Quad>(100, 100, 0xFF0000);
+    sprite.setFilter(Filter::glow(0x0000FF, 4, 2));
+    EXPECT_EQ(at(150, 150), 0xFF0000);
+    EXPECT_EQ(at(99, 150), 0x0000FF);
+    EXPECT_EQ(at(80, 150), 0);
+    square.setX(50);
+    EXPECT_EQ(at(99, 150), 0);
+    EXPECT_EQ(at(149, 150), 0x0000FF);
+
+    sprite.setFilter(Filter::dropShadow(14, 0x00FF00, 1.5, 0.4));
+    EXPECT_EQ(at(255, 205), 0x00FF00);
+    EXPECT_EQ(at(145, 95), 0);
+
+    sprite.setFilter(Filter::blurred(4));
+    EXPECT_NEAR(at(150, 150) >> 16, 140, 30);
+    EXPECT_EQ(at(200, 150), 0xFF0000);
+}
+
+TEST_F(Render, ErasingTakesTheBrushsShareAndLasts) {
+    stage().add<Quad>(100, 100, 0x0000FF);
+    auto& canvas = stage().add<RenderTexture>(100, 100, 1.5);
+    canvas.draw(Image(plain(100, 0xFF0000FF)));
+    Image brush(plain(20, 0xFFFFFFFF)), faintBrush(plain(20, 0x80808080));
+    brush.setPosition(10, 70);
+    canvas.draw(brush, Blend::Erase);
+    EXPECT_EQ(at(20, 20), 0xFF0000);
+    canvas.draw(faintBrush, Blend::Erase);
+    EXPECT_EQ(at(10, 10), 0x7F0080);
+    EXPECT_EQ(at(20, 80), 0x0000FF);
+}
+
+TEST_F(Render, GlyphsAreSharpAtAnyScaleEvenAfterTheirSheetHasFilled) {
+    auto& letter = stage().add<TextField>(20, 24, "Ш", TextFormat{"Franklin Gothic Heavy", 20, 0xFFFFFF});
+    for (int scale = 1; scale <= 60; ++scale) {
+        letter.setScale(10 + scale / 6.0);
+        picture();
+    }
+    const Pixels frame = picture();
+    int solid = 0, soft = 0;
+    for (int x = 0; x < 400; ++x) {
+        const int level = *frame.at(x, 200);
+        solid += level == 255;
+        soft += level > 0 && level < 255;
+    }
+    EXPECT_GT(solid, 150);
+    EXPECT_LE(soft, 6 * 3);  // three stems
+}
+
+}  // namespace
+}  // namespace kivor::test

@@ -1,0 +1,67 @@
+#include "baker/Atlas.h"
+#include "platform/display/Atlas.h"
+#include "tests/support/PlatformTest.h"
+
+namespace kivor::test {
+namespace {
+
+// A 40 x 20 drawing: a red square in its right half, and a hidden blue one in its left.
+constexpr const char* kDrawing = R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">
+  <rect id="left" width="10" height="10" fill="#0000ff" display="none"/><g id="slot"/>
+  <g transform="translate(20 0)"><rect id="arm" data-pivot="0 10" width="10" height="10" fill="#ff0000"/></g></svg>)x";
+
+struct Baker : PlatformTest {
+    Atlas bake(const std::string& entries) {
+        storage.write("a.svg", kDrawing);
+        storage.write("list.xml", "<list src='a.svg'>" + entries + "</list>");
+        const std::string target = folder.file("out/sheet");
+        baker::Atlas(folder.file("")).bake(target);
+        return {readFile(target + ".xml"), readFile(target + ".png"), target};
+    }
+    static Color colorAt(const Node& node, int x, int y) {
+        const Pixels frame = picture();
+        const Point place = node.localToGlobal({1.0 * x, 1.0 * y});
+        const uint8_t* pixel = frame.at(static_cast<int>(place.x), static_cast<int>(place.y));
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+};
+
+TEST_F(Baker, AFamilyComesFromOneDrawingAndTheGameSeesLogicalSizes) {
+    const Atlas atlas = bake(R"(<palette name="green" recolor="#ff0000:#00ff00"/>
+        <group density="2.5"><picture name="plain"/><picture name="other" palette="green" show="left"/></group>
+        <picture name="printed" hide="arm" insert="slot:a.svg#left" scale="2"/>)");
+    Image& image = stage().add<Image>(*atlas.texture("plain"));
+    EXPECT_EQ(image.bounds(), (Rect{0, 0, 40, 20}));
+    EXPECT_THAT((std::array{colorAt(image, 5, 5), colorAt(image, 25, 5)}), ElementsAre(0, 0xFF0000));
+    image.setTexture(*atlas.texture("other"));
+    EXPECT_THAT((std::array{colorAt(image, 5, 5), colorAt(image, 25, 5)}), ElementsAre(0x0000FF, 0x00FF00));
+    image.setTexture(*atlas.texture("printed"));
+    EXPECT_THAT((std::array{colorAt(image, 15, 15), colorAt(image, 50, 10)}), ElementsAre(0x0000FF, 0));
+}
+
+TEST_F(Baker, ARigLooksTheSameAsFramesAndPlayedLive) {
+    const Atlas atlas =
+        bake(R"(<timeline name="turn"><pose frame="1"/><pose frame="3" ease="linear">arm r=180 x=4</pose></timeline>
+        <frames name="f{}" frames="3" timeline="turn"/><clip name="live" frames="3" timeline="turn"/>)");
+    const Image& baked = stage().add<Image>(*atlas.texture("f2"));
+    TimelineClip& live = stage().add<TimelineClip>({0, 100}, atlas.timeline("live"));
+    live.gotoAndStop(2);
+    for (const Node* node : std::initializer_list<const Node*>{&baked, &live})
+        EXPECT_THAT((std::array{colorAt(*node, 25, 5), colorAt(*node, 20, 15), colorAt(*node, 30, 15)}),
+                    ElementsAre(0, 0, 0xFF0000));
+}
+
+TEST_F(Baker, AFaultNamesItsFileAndWhatIsWrong) {
+    storage.write("broken.svg", "<svg><g></svg>");
+    for (const auto& [entries, message] : std::vector<std::pair<std::string, const char*>>{
+             {"<picture name='x' src='broken.svg'/>", "broken.svg: Start-end tags mismatch"},
+             {"<picture name='x' show='hat'/>", "a.svg: nothing drawn is named \"hat\""},
+             {"<picture name='x'/><picture name='x'/>", "list.xml: \"x\": the name \"x\" is repeated"},
+             {"<picture name='x' view='20 0 10 1' scale='420'/>", "do not fit into 4096 x 4096"}}) {
+        const std::string& list = entries;
+        EXPECT_THAT([&] { bake(list); }, ::testing::ThrowsMessage<baker::Fault>(::testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace kivor::test
