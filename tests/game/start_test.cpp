@@ -78,7 +78,7 @@ TEST_F(Start, AMissingOrBrokenShippedFileIsNamed) {
     for (const std::string file :
          {"atlas/character/hair.png", "atlas/interface/club.xml", "lang/ru.xml", "sounds/shop.mp3"}) {
         fs::remove_all(assetFolder);
-        fs::copy(shipped, assetFolder, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        fs::copy(shipped, assetFolder, fs::copy_options::recursive);
         fs::remove(assetFolder + "/" + file);
         if (!file.ends_with("mp3")) storage.write("assets/" + file, "<broken");
         EXPECT_THAT([&] { restart(); }, ::testing::ThrowsMessage<Fatal>(::testing::HasSubstr(file)));
