@@ -53,7 +53,8 @@ void SaveGame(benchmark::State& state) {
 BENCHMARK(SaveGame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void decodeInTurn(const std::string& folder, Audio& audio) {
-    for (const std::filesystem::path file : std::filesystem::recursive_directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::filesystem::path& file = entry.path();
         if (file.extension() == ".png") Pixels::decodePng(readFile(file), file);
         if (file.extension() == ".mp3") audio.decode(readFile(file), file);
     }

@@ -134,7 +134,8 @@ bool measureStop(Tour::Maker make, int wanted, benchmark::State& state) {
 void ScreenFrames(benchmark::State& state) {
     while (state.KeepRunning())
         for (const auto& [name, make] : Tour::all())
-            for (int stop = 0; measureStop(make, stop, state);) ++stop;
+            if (name != "Wardrobe")  // sheets of many figures, which no player sees
+                for (int stop = 0; measureStop(make, stop, state);) ++stop;
 }
 BENCHMARK(ScreenFrames)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -11,6 +11,10 @@ namespace {
 // Small letters are rasterised at twice their size, so that they may stand between pixels and stay crisp.
 constexpr int kLargestOversampled = 40, kLargestGlyph = 400;
 
+// There are no mipmaps, so a picture that is shown much smaller than it is takes four samples for each pixel. They
+// stay close enough not to reach the picture's neighbours on the sheet.
+constexpr double kLargestPlainReduction = 2.4, kLargestReduction = 7;
+
 // The standard deviation of a blur of 1, in the node's units, and that of the blur shader, in texels. A wider blur is
 // done on a smaller copy, which is also what makes the avatar's glow cheap.
 constexpr double kHaloDeviation = 1.4, kBlurDeviation = 0.7, kShaderDeviation = 1.7;
@@ -65,7 +69,17 @@ void Flattener::fill(const Rect& rect, Color color) {
 }
 
 void Flattener::picture(const Texture& texture) {
-    emit({Shader::Picture, texture.bitmap}, texture.ink, texture.region).solid = texture.solid;
+    Material material{Shader::Picture, texture.bitmap};
+    const double texelsPerPixel = texture.region.width / (texture.ink.width * state_.matrix.largestScale());
+    if (texelsPerPixel > kLargestPlainReduction) {
+        const double reach = std::round(std::min(texelsPerPixel, kLargestReduction)) / 4;
+        material = {Shader::Reduced,
+                    texture.bitmap,
+                    false,
+                    false,
+                    {reach / texture.bitmap->width, reach / texture.bitmap->height}};
+    }
+    emit(std::move(material), texture.ink, texture.region).solid = texture.solid;
 }
 
 void Flattener::text(const TextLayout& layout, Color color) {
@@ -138,7 +152,8 @@ void Flattener::refresh(FilterResult& result, const Node& node, const Filter& fi
     for (const Shape& shape : shapes) area = area.united(shape.matrix * shape.rect);
 
     // A blurred backdrop keeps its hard edges, and so goes on covering what lies beneath it.
-    result.isOpaque = filter.kind == Filter::Kind::Blur && shapes.size() == 1 && shapes[0].solid == shapes[0].rect;
+    result.isOpaque = filter.kind == Filter::Kind::Blur && shapes.size() == 1 && shapes[0].material.bitmap &&
+                      shapes[0].solid == shapes[0].rect;
     if (!result.isOpaque) area = withMargin(area);
     if (area.isEmpty() || area.width > kLargestFilter || area.height > kLargestFilter) return;
     result.bitmap = std::make_shared<Bitmap>(toInt(std::ceil(area.width)), toInt(std::ceil(area.height)));

@@ -31,15 +31,16 @@ constexpr const char* kFragmentHead = R"(
     uniform vec2 parameter;
     varying vec2 uv;
     varying vec4 color;
-    vec4 pair(float offset) { return texture2D(sheet, uv + parameter * offset) + texture2D(sheet, uv - parameter * offset); }
+    vec4 pair(vec2 offset) { return texture2D(sheet, uv + parameter * offset) + texture2D(sheet, uv - parameter * offset); }
     void main() { gl_FragColor = )";
 
 // In the order of Shader. The blur reads nine texels of a bell curve with five filtered samples.
 constexpr std::array kFragmentColors = {
     "color",
     "texture2D(sheet, uv) * color",
+    "(pair(vec2(1.0)) + pair(vec2(1.0, -1.0))) * 0.25 * color",
     "min(texture2D(sheet, uv).a * parameter.x, 1.0) * color",
-    "texture2D(sheet, uv) * 0.22703 + pair(1.38462) * 0.31622 + pair(3.23077) * 0.07027",
+    "texture2D(sheet, uv) * 0.22703 + pair(vec2(1.38462)) * 0.31622 + pair(vec2(3.23077)) * 0.07027",
 };
 
 void attach(GLuint program, GLenum kind, const std::string& source) {

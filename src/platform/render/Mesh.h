@@ -9,14 +9,14 @@
 
 namespace platform {
 
-enum class Shader { Flat, Picture, Halo, Blur };
+enum class Shader { Flat, Picture, Reduced, Halo, Blur };
 
 // All that the quads of one draw call have in common.
 struct Material {
     Shader shader = Shader::Flat;
     std::shared_ptr<Bitmap> bitmap;
     bool isOpaque = false, erases = false;
-    Point parameter;  // the halo's gain in x, or the blur's step across the texture
+    Point parameter;  // the halo's gain in x, or the step from one sample of the texture to the next
     bool operator==(const Material&) const = default;
 };
 
