@@ -11,7 +11,7 @@ namespace game {
 
 Core::Core() : assets_(std::make_unique<Assets>(*this)) {}
 
-Core::~Core() = default;
+Core::~Core() { GameBase::core = nullptr; }
 
 void Core::initPreloader() { t_preloader = add<TPreloaderAsset>(); }
 

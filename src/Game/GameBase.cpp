@@ -43,11 +43,6 @@ GameBase::GameBase(Core& root) {
     Log::log(TimeUtils::setToFullTimeStringNot(59));
 }
 
-GameBase::~GameBase() {
-    waitingUpPanel_.reset();
-    core = nullptr;
-}
-
 template <class T>
 T* GameBase::create() {
     return static_cast<T*>(owned_.emplace_back(std::make_shared<T>()).get());
@@ -78,9 +73,8 @@ void GameBase::initViews() {
     v_clan = create<VClan>();
     v_club = create<VClub>();
     v_donate = create<VDonate>();
-    auto upPanel = std::make_unique<TUpMenu>();
-    v_up_panel = upPanel.get();
-    waitingUpPanel_ = std::move(upPanel);
+    // The top bar waits off the stage, because it joins the root only after the screens that it is to cover.
+    v_up_panel = &create<Sprite>()->add<TUpMenu>();
     m_admob = &core->add<MAdMob>();
 }
 
@@ -144,7 +138,7 @@ void GameBase::initGame() {
     v_club->init();
     v_raiting->init();
     v_donate->init();
-    core->append(std::move(waitingUpPanel_));
+    core->adopt(*v_up_panel);
     v_up_panel->init();
 }
 

@@ -30,7 +30,6 @@ class GameBase {
 public:
     explicit GameBase(Core& root);
     GameBase(const GameBase&) = delete;
-    ~GameBase();
 
     // Exchanges "check" and "save" with the server, or gives up on it, and then shows the main menu.
     static void start_game();
@@ -75,8 +74,6 @@ private:
     static void finishStartUp();
 
     std::vector<std::shared_ptr<void>> owned_;
-    // The top bar exists from the start, but joins the root only after the screens that it is to cover.
-    static inline std::unique_ptr<Node> waitingUpPanel_;
 };
 
 }  // namespace game
