@@ -13,7 +13,7 @@ inline void scrub(Harness& game, int moves) {
     const Rect car = Harness::find("canvas").stageBounds();
     const auto spot = [&](int move) {
         return Point{car.x + car.width * (0.3 + 0.22 * std::sin(move * 0.2)),
-                     car.y + car.height * (0.2 + move * 0.002)};
+                     car.y + car.height * (0.2 + move % 300 * 0.002)};
     };
     game.press(spot(0));
     for (int move = 1; move <= moves; ++move) game.moveTo(spot(move));
