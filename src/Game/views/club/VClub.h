@@ -1,26 +1,27 @@
-// SKELETON: the operations that other screens call.
+// The clubs' layer: the list, the last step of the tutorial above it, and the dialog that asks for a rating.
 #pragma once
 
-#include "Game/Game.h"
-#include "Game/GameBase.h"
 #include "Game/ui/club/TClub.h"
-#include "Game/ui/menu/TRateGame.h"
-#include "platform/display/Sprite.h"
 
 namespace game {
 
+class TRateGame;
+
 class VClubBase : public EventDispatcher {
 public:
-    void update() {}
-    void remove_tutorial() {}
+    // Shows the tutorial's last step, if it is due.
+    void update();
+    void remove_tutorial();
+
     TClub* t_club = nullptr;
     TRateGame* t_rate = nullptr;
 
 protected:
-    void initView() {
-        t_club = &GameBase::core->add<TClub>();
-        t_rate = &GameBase::core->add<TRateGame>();
-    }
+    void initView();
+
+private:
+    Sprite* container_ = nullptr;
+    Ref<Node> t_tutorial_bg, t_tutorial_dialog;
 };
 
 class VClub : public VClubBase {

@@ -1,0 +1,58 @@
+#include "Game/ui/club/TClubGame.h"
+
+#include "Game/Screen.h"
+#include "Game/ui/club/TClub.h"
+#include "Game/ui/club/TClubQuiz.h"
+#include "Game/ui/club/TClubResult.h"
+#include "Game/ui/club/TClubScene.h"
+
+namespace game {
+namespace {
+
+constexpr double kPanelX = 433;
+constexpr int kCountFrom = 3, kTickMs = 1000;
+constexpr Rect kCountdown{kPanelX + 25, 104, 321, 160};
+constexpr double kCountdownSize = 136;
+constexpr int kFailsToBeBooed = 5;
+
+}  // namespace
+
+TClubGame::TClubGame(TClub& list)
+    : win(list),
+      cur_time(kCountFrom),
+      tm_start(
+          *this, [this] { onTmStart(); }, kTickMs) {
+    setFrame({0, 0, kBattleWidth, kBattleHeight});
+    add<TClubScene>(win.id);
+    add<TPicture>({kPanelX, 0}, "club", "bg_rifm");
+    txt_time = add<TextToGUI>({kCountdown.x, kCountdown.y, "txt_countdown"}, kCountdown.width, kCountdown.height,
+                              DLang::FONT_FGH, kCountdownSize, DLang::BLUE, Align::Center, std::to_string(cur_time))
+                   .setShadow();
+    sounds().switch_musik("intro_dk");
+    tm_start.start();
+}
+
+void TClubGame::onTmStart() {
+    if (cur_time < 0) return onStart();
+    txt_time->setText(cur_time > 0 ? std::to_string(cur_time) : DLang::ui("txt_club_burn"));
+    --cur_time;
+}
+
+void TClubGame::onStart() {
+    tm_start.stop();
+    txt_time.drop();
+    // The club's beat joins the countdown's loop, which plays on.
+    sounds().play_musik(numbered("Klub", win.id));
+    quiz_ = add<TClubQuiz>({kPanelX, 0}, DConfig::club_tm[win.id], [this](int fails) { onCompleteGame(fails); });
+}
+
+void TClubGame::onCompleteGame(int fails) {
+    quiz_.drop();
+    const ClubReward reward = clubReward(win.id, fails);
+    add<TClubResult>({kPanelX, 0}, reward, fails,
+                     [this, reward] { win.onCompleteGame(reward.money, reward.respect, reward.fans); });
+    sounds().stop_all();
+    sounds().play(fails >= kFailsToBeBooed ? "club_fail_5" : "club_ok_5");
+}
+
+}  // namespace game
