@@ -1,5 +1,7 @@
 #include "Game/ui/club/TClub.h"
 
+#include <utility>
+
 #include "Game/Screen.h"
 #include "Game/models/MAdMob.h"
 #include "Game/ui/TUpMenu.h"

@@ -2,9 +2,7 @@
 
 #include "Game/Screen.h"
 #include "Game/ui/menu/TRateGame.h"
-#include "Game/ui/tutorial/TTutorialBg.h"
-#include "Game/ui/tutorial/TTutorialDialog.h"
-#include "Main.h"
+#include "Game/ui/tutorial/TTutorial.h"
 
 namespace game {
 namespace {
@@ -12,20 +10,15 @@ constexpr int kTutorialStep = 8;
 }
 
 void VClubBase::initView() {
-    container_ = &GameBase::core->add<Sprite>();
-    t_club = &container_->add<TClub>();
+    t_club = &GameBase::core->add<TClub>();
+    t_tutorial = &GameBase::core->add<TTutorial>();
     t_rate = &keepCentred(GameBase::core->add<TRateGame>());
 }
 
 void VClubBase::update() {
-    if (std::exchange(player().isTutorial[kTutorialStep], true)) return;
-    t_tutorial_bg = keepStretched(container_->add<TTutorialBg>(Main::bg_tutorial_1));
-    t_tutorial_dialog = keepCentred(container_->add<TTutorialDialog>(kTutorialStep));
+    if (TTutorial::claim(kTutorialStep)) t_tutorial->show(Main::bg_tutorial_1, kTutorialStep, kDesignFrame.centre());
 }
 
-void VClubBase::remove_tutorial() {
-    t_tutorial_bg.drop();
-    t_tutorial_dialog.drop();
-}
+void VClubBase::remove_tutorial() { t_tutorial->remove(); }
 
 }  // namespace game

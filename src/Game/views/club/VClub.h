@@ -6,6 +6,7 @@
 namespace game {
 
 class TRateGame;
+class TTutorial;
 
 class VClubBase : public EventDispatcher {
 public:
@@ -20,8 +21,7 @@ protected:
     void initView();
 
 private:
-    Sprite* container_ = nullptr;
-    Ref<Node> t_tutorial_bg, t_tutorial_dialog;
+    TTutorial* t_tutorial = nullptr;
 };
 
 class VClub : public VClubBase {
