@@ -117,7 +117,7 @@ TEST_F(Display, TextWrapsAtBlanksAndSaysWhenItDoesNotFit) {
                           {"раз два три", 80, 46, 2, true},
                           {"раз\nдва", 200, 46, 2, true},
                           {"раз два три", 80, 23, 1, false},
-                          {"электрификация", 80, 99, 2, false},
+                          {"электрификация", 100, 99, 2, false},
                           {"раз", 200, 10, 1, false},
                           {"\xFF\xD0 \xF0\x9F\x8E\xA4", 200, 23, 1, true}}) {
         const TextField field(c.width, c.height, c.text, kFormat);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real game in a real window, with the real server: from an empty folder through registration to the main menu.
+# usage: executable_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$(readlink -f "$1")
+tools=$(dirname "$(readlink -f "$0")")/../tools
+[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$@"
+
+export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
+XDG_DATA_HOME=$(mktemp -d)
+log=$XDG_DATA_HOME/log
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$XDG_DATA_HOME"' EXIT
+
+fail() {
+    cat "$log"
+    echo "FAILED: $1" >&2
+    exit 1
+}
+
+await() {
+    for _ in {1..600}; do
+        grep -qF "$1" "$log" && return
+        sleep 0.1
+    done
+    fail "the game never logged \"$1\""
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.5; }
+
+for fault in "KIVOR_WINDOW_SIZE=small:window_size" "DISPLAY=:no display"; do
+    env -u WAYLAND_DISPLAY "${fault%:*}" "$build/kivor" >"$log" 2>&1 && fail "it started with ${fault%:*}"
+    grep -q "^kivor: .*${fault#*:}" "$log" || fail "it did not explain ${fault%:*}"
+done
+
+"$tools/with-private-server" "$build/kivor-server" "$build/kivor" >"$log" 2>&1 &
+await "Создаем нового игрока"
+window=$(xdotool search --onlyvisible --class kivor)
+xdotool windowfocus "$window"
+click 660 365
+xdotool key ctrl+a type Robot
+click 500 478
+await "Регистрация: Robot прошла успешно."
+await "Action: save"
+# The main menu asks for an interstitial when it shows, and by default there is none.
+await "Ad failed to load"
+! grep -q "Не удалось подключиться" "$log" || fail "it did not reach its server"
+[[ -s $XDG_DATA_HOME/kivor/sst.vemt ]] || fail "there is no save"
+echo "The executable went from an empty folder to the main menu."
