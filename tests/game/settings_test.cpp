@@ -1,4 +1,3 @@
-#include "Game/views/player/VPlayer.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -8,7 +7,7 @@ class PlayerSettings : public GameTest {
 protected:
     void open(const std::function<void(MPlayer&)>& prepare = {}) {
         start(prepare);
-        GameBase::v_player_menu->show_player_menu();
+        tap("txt_player");
     }
     void retype(const std::string& nickname) {
         tap("txt_nick_name_input");
@@ -42,7 +41,7 @@ TEST_F(PlayerSettings, AnUnsavedNicknameIsForgottenOnLeaving) {
     retype("Новый");
     tap("btn_return");
     EXPECT_FALSE(shows("settings_figure"));
-    GameBase::v_player_menu->show_player_menu();
+    tap("txt_player");
     EXPECT_EQ(textOf("txt_nick_name_input"), "Старый");
 }
 

@@ -1,6 +1,5 @@
 #include "Game/ui/shop/TShopBg.h"
 #include "Game/utils/LMath.h"
-#include "Game/views/player/VPlayer.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -31,7 +30,7 @@ class Shop : public GameTest {
 protected:
     void startInSettings(const std::function<void(MPlayer&)>& prepare = {}) {
         start(prepare);
-        GameBase::v_player_menu->show_player_menu();
+        tap("txt_player");
     }
     void open(const Kind& kind) {
         tap("btn_shop");
@@ -135,6 +134,7 @@ TEST_F(Shop, ThePagesOfEveryKindShowItsWholeCatalogueAndDoNotWrap) {
 TEST_F(Shop, BackClimbsOneLevelAndTheMusicOutlastsTheShop) {
     startInSettings();
     tap("btn_shop", "btn_aksesuars", "btn_ring", "btn_next", "btn_close");
+    EXPECT_TRUE(shows("bg_up_panel"));
     EXPECT_EQ(title(), "Rap_Shop: Аксессуары");
     EXPECT_FALSE(shows("txt_page") || shows("card_1") || shows("btn_cap"));
     tap("btn_ring");
@@ -146,6 +146,7 @@ TEST_F(Shop, BackClimbsOneLevelAndTheMusicOutlastsTheShop) {
 
     tap("btn_return");
     EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(shows("bg_up_panel"));
     EXPECT_TRUE(canTap("btn_face"));
     EXPECT_THAT(audio.loops, ElementsAre("shop"));
 }

@@ -1,12 +1,11 @@
 #include "Game/ui/shop/ShopKinds.h"
-#include "Game/views/player/VPlayer.h"
 #include "tests/screens/Tour.h"
 
 namespace kivor::test {
 
 TOUR(Settings) {
     start([](MPlayer& p) { p.login = "MC Длинный Никнейм"; });
-    GameBase::v_player_menu->show_player_menu();
+    tap("txt_player");
     wait(0.4);
     shoot("settings");
     tap("btn_face");
@@ -18,7 +17,7 @@ TOUR(Settings) {
 
 TOUR(Shop) {
     start([](MPlayer& p) { p.inventory = {{5, "hair"}, {6, "hair"}}, p.hair_id = 5; });
-    GameBase::v_player_menu->show_player_menu();
+    tap("txt_player");
     tap("btn_shop");
     shoot("shop");
     for (const ShopKind& kind : ShopKind::all()) {

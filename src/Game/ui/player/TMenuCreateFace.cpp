@@ -18,13 +18,13 @@ struct TMenuCreateFace::Picker {
 namespace {
 
 // The mirror and the note follow the barber's counter, which is stretched: their places are shares of the stage.
-constexpr Point kMirrorShare{0.25, 0.5}, kNoteShare{0.254, 0.89};
+constexpr Point kMirrorShare{0.25, 0.5}, kNoteShare{0.254, 0.872};
 constexpr Rect kGlass{40, 40, 320, 320};
-constexpr Point kFigurePlace{112, 104};
+constexpr Point kFigurePlace{116, 88};
 constexpr double kFigureScale = 2.55, kNoteWidth = 440, kNoteHeight = 80, kNoteSize = 19;
 
-constexpr double kPanelWidth = 400, kPanelTop = 78, kModeSize = 26, kModeLift = -3;
-constexpr double kRowStep = 92;
+constexpr double kPanelWidth = 400, kPanelTop = 72, kModeSize = 26, kModeLift = -3;
+constexpr double kRowStep = 79;
 constexpr Point kRowPicker{244, 40}, kSpecialPicker{200, kPanelTop + 318};
 constexpr Rect kOffer{28, kPanelTop + 118, 344, 60}, kOfferDetails{28, kPanelTop + 180, 344, 100};
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rect kNicknameLabel{30, 22, 300, 36}, kInput{40, 68, 280, 42};
 constexpr Point kSavePlace{338, 60};
-constexpr double kNicknameSize = 24, kChoicesY = 162, kTileY = 194, kCaptionY = 372, kCaptionHeight = 46,
+constexpr double kNicknameSize = 24, kChoicesY = 148, kTileY = 180, kCaptionY = 358, kCaptionHeight = 46,
                  kCaptionSize = 32;
 
 struct Choice {

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr Point kSignMiddle{842, 114}, kHeadCorner{924, 410};
+constexpr Point kSignMiddle{842, 114}, kHeadCorner{924, 416};
 constexpr double kSignSize = 54, kSignTilt = -5, kBlur = 2;
 
 struct Nod {

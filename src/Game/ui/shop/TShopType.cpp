@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-constexpr double kCaptionWidth = 164, kCaptionSize = 17;
+constexpr double kCaptionWidth = 164, kCaptionSize = 16;
 }
 
 TShopType::TShopType(const std::string& atlas, const std::string& texture_name, const std::string& type,
