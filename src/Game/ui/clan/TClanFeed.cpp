@@ -1,0 +1,46 @@
+#include "Game/ui/clan/TClanFeed.h"
+
+#include <span>
+
+#include "Game/Screen.h"
+#include "Game/ui/clan/Clans.h"
+#include "platform/base/Utf8.h"
+
+namespace game {
+namespace {
+
+constexpr Rect kTitle{48, 16, 190, 32}, kList{22, 54, 221, 205};
+constexpr double kLineWidth = 220, kLineSize = 14;
+// The feed is strangers' input, so only this much of it is drawn.
+constexpr size_t kMostLines = 100, kLongestName = 32;
+
+std::string printable(const std::string& name) {
+    std::u32string characters = decodeUtf8(name);
+    if (characters.size() > kLongestName) characters.replace(kLongestName, std::u32string::npos, U"…");
+    std::ranges::replace_if(
+        characters, [](char32_t character) { return character < U' '; }, U' ');
+    return encodeUtf8(characters);
+}
+
+}  // namespace
+
+TClanFeed::TClanFeed() {
+    add<TPicture>("clan", "bg_last_attack");
+    addLabel(*this, kTitle, 19, DLang::ui("txt_clan_feed"));
+    list = &add<ItemScrollContainer>({kList.x, kList.y, "clan_feed"}, kList.width, kList.height,
+                                     ItemScrollContainer::Kind::Vertical);
+}
+
+void TClanFeed::update_attacks() {
+    list->items().dropChildren();
+    const std::span feed(player().players_clan_attack);
+    for (const MPlayerAttack& attack : feed.first(std::min(feed.size(), kMostLines))) {
+        const std::string text = printable(attack.user_name) + " (на " + DLang::getClanName(attack.user_clan_id) + ")";
+        auto& line = list->items().add<TextToGUI>(kLineWidth, 0, DLang::FONT_FGH, kLineSize, 0, Align::Left, text);
+        line.setAutoSize(AutoSize::Vertical);
+        paintInClanColor(line, attack.clan_id);
+    }
+    list->return_position();
+}
+
+}  // namespace game
