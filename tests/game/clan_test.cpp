@@ -138,13 +138,14 @@ TEST_F(Clan, AnAnswerAfterThePlayerHasLeftBringsBackAHubThatWorks) {
     server.answers["reg"] = "";
     enter(0, 250);
     server.isHolding = true;
-    tap("btn_north", "btn_return");
+    tap("btn_north", "btn_return", "btn_works");
     EXPECT_FALSE(shows("bg_clan_but"));
     server.isHolding = false;
     awaitAnswers();
-    tap("clan_income", "btn_return");
+    tap("clan_income", "btn_return", "btn_close", "btn_return");
     EXPECT_EQ(saved()->money, 25);
     EXPECT_FALSE(shows("clan_share"));
+    EXPECT_TRUE(canTap("txt_bitovuha"));
 }
 
 TEST_F(Clan, NoFeedAndNoFigureBreaksTheHub) {

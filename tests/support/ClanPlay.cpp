@@ -1,10 +1,5 @@
 #include "tests/support/ClanPlay.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Game/models/server/MServer.h"
-#include "Game/views/clan/VClan.h"
-
 namespace kivor::test {
 namespace {
 
@@ -16,12 +11,8 @@ void stepUntil(Harness& game, const std::function<bool()>& isDone) {
 }  // namespace
 
 void openClanHub(Harness& game) {
-    MServer client;
-    client.getAction("getClans");
+    game.tap("txt_cariere", "txt_bitovuha", "btn_clan");
     game.awaitAnswers();
-    auto answer = nlohmann::json::parse(client.dispatch_source)["response"];
-    game.player().update_clans(answer["clans_data"], answer["users_data"]);
-    GameBase::v_clan->t_clan->update();
     game.step();
 }
 

@@ -13,7 +13,6 @@ constexpr Numbered<District, 4> kDistricts{
 constexpr double kPricePerPercent = 10, kIncomePerPercent = 1;
 // Attacks move a share in steps of 0.01, whose sum may fall a hair short of the figure that is shown.
 constexpr double kRoundingSlack = 1e-9;
-constexpr double kEdgeAlpha = 6, kEdgeBlur = 0.6;
 
 double shareOf(int clan_id) { return player().clan_territory.valueOr(clan_id, 0); }
 
@@ -33,6 +32,8 @@ int knownClan(int clan_id) { return kDistricts.has(clan_id) ? clan_id : kNorth; 
 const District& districtOf(int clan_id) { return kDistricts[knownClan(clan_id)]; }
 
 Texture getEmblem(int clan_id) { return Assets::getTexture("clan", std::string("bg_") + districtOf(clan_id).side); }
+
+bool hasDarkColor(int clan_id) { return clan_id == kEast || !kDistricts.has(clan_id); }
 
 int joiningPrice(int clan_id) { return moneyFor(clan_id, kPricePerPercent); }
 
@@ -57,12 +58,6 @@ TextToGUI& addFigure(Sprite& parent, const Rect& field, double size, const std::
     figure.setAutoSize(AutoSize::Shrink);
     figure.setName(name);
     return figure;
-}
-
-void paintInClanColor(TextToGUI& text, int clan_id) {
-    const bool isDark = clan_id == kEast || !kDistricts.has(clan_id);
-    text.setColor(DLang::getClanColor(clan_id));
-    text.setFilter(isDark ? std::optional(Filter::glow(DLang::WHITE, kEdgeAlpha, kEdgeBlur)) : std::nullopt);
 }
 
 }  // namespace game

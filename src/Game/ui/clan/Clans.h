@@ -19,6 +19,8 @@ struct District {
 int knownClan(int clan_id);
 const District& districtOf(int clan_id);
 Texture getEmblem(int clan_id);
+// Whether a text in the clan's colour needs something light behind it on the hub's panels.
+bool hasDarkColor(int clan_id);
 
 // Neither is ever below 0, although a share may be.
 int joiningPrice(int clan_id);
@@ -33,7 +35,5 @@ TextToGUI& addProse(Sprite& parent, const Rect& field, double size, const std::s
 TextToGUI& addLabel(Sprite& parent, const Rect& field, double size, const std::string& text);
 // A label for a figure from the server, which may be of any length.
 TextToGUI& addFigure(Sprite& parent, const Rect& field, double size, const std::string& name = "");
-// Gives the text the clan's colour, and a light edge where that is too dark for the hub's panels.
-void paintInClanColor(TextToGUI& text, int clan_id);
 
 }  // namespace game

@@ -9,8 +9,9 @@
 namespace game {
 namespace {
 
-constexpr Rect kTitle{48, 16, 190, 32}, kList{22, 54, 221, 205};
-constexpr double kLineWidth = 220, kLineSize = 14;
+constexpr Rect kTitle{48, 16, 190, 32}, kList{21, 54, 221, 205};
+constexpr double kLineWidth = 220, kLineSize = 14, kPadding = 3;
+constexpr Color kLightStrip = 0xEADCFA, kDarkStrip = 0x0B0712;
 // The feed is strangers' input, so only this much of it is drawn.
 constexpr size_t kMostLines = 100, kLongestName = 32;
 
@@ -20,6 +21,17 @@ std::string printable(const std::string& name) {
     std::ranges::replace_if(
         characters, [](char32_t character) { return character < U' '; }, U' ');
     return encodeUtf8(characters);
+}
+
+void addLine(Sprite& items, const MPlayerAttack& attack) {
+    auto& row = items.add<Sprite>();
+    auto& strip = row.add<Quad>(1, 1, hasDarkColor(attack.clan_id) ? kLightStrip : kDarkStrip);
+    auto& line =
+        row.add<TextToGUI>({kPadding, kPadding}, kLineWidth - 2 * kPadding, 0, DLang::FONT_FGH, kLineSize,
+                           DLang::getClanColor(attack.clan_id), Align::Left,
+                           printable(attack.user_name) + " (на " + DLang::getClanName(attack.user_clan_id) + ")");
+    line.setAutoSize(AutoSize::Vertical);
+    strip.setSize(kLineWidth, std::round(line.height()) + 2 * kPadding);
 }
 
 }  // namespace
@@ -34,12 +46,7 @@ TClanFeed::TClanFeed() {
 void TClanFeed::update_attacks() {
     list->items().dropChildren();
     const std::span feed(player().players_clan_attack);
-    for (const MPlayerAttack& attack : feed.first(std::min(feed.size(), kMostLines))) {
-        const std::string text = printable(attack.user_name) + " (на " + DLang::getClanName(attack.user_clan_id) + ")";
-        auto& line = list->items().add<TextToGUI>(kLineWidth, 0, DLang::FONT_FGH, kLineSize, 0, Align::Left, text);
-        line.setAutoSize(AutoSize::Vertical);
-        paintInClanColor(line, attack.clan_id);
-    }
+    for (const MPlayerAttack& attack : feed.first(std::min(feed.size(), kMostLines))) addLine(list->items(), attack);
     list->return_position();
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr double kHeaderY = 58, kHeaderLeast = 330;  // clear of the top bar and the title plate
 constexpr Rect kHeaderStart{136, 12, 130, 58}, kHeaderName{264, 12, 130, 58}, kHeaderEnd{392, 12, 170, 58};
 constexpr Point kEmblemPlace{14, -6};
-constexpr double kEmblemScale = 0.62;
+constexpr double kEmblemScale = 0.62, kNameEdgeAlpha = 8, kNameEdgeBlur = 0.8;
 
 constexpr Rect kShare{20, 24, 222, 36}, kPopulation{20, 60, 222, 24}, kShareNote{22, 96, 218, 76};
 constexpr double kFeedY = 198;
@@ -61,7 +61,8 @@ void TClanMember::update() {
     const int id = player().clan_id;
     emblem->setTexture(getEmblem(id));
     txt_name->setText(DLang::ui(std::string("txt_clan_player_") + districtOf(id).side));
-    paintInClanColor(*txt_name, id);
+    txt_name->setColor(DLang::getClanColor(id));
+    txt_name->setGlow(hasDarkColor(id) ? DLang::WHITE : DLang::INK, kNameEdgeAlpha, kNameEdgeBlur);
     txt_share->setText(shareText(id) + DLang::ui("txt_percent_clan"));
     txt_population->setText(populationText(id) + " " + DLang::ui("txt_population_clan"));
     territory.update();
