@@ -7,6 +7,8 @@ namespace platform {
 
 // Where a new child goes, and the name by which tests and tools find it.
 struct At {
+    static At point(Point place) { return {place.x, place.y, {}}; }
+
     double x = 0, y = 0;
     std::string name;
 };

@@ -9,13 +9,13 @@ namespace game {
 bool TTutorial::claim(int step) { return !std::exchange(player().isTutorial[step], true); }
 
 void TTutorial::show(const EmbeddedPicture& overlay, int dialog, Point centre) {
-    showInside(*this, overlay, dialog, centre);
-    keepStretched(*t_tutorial_bg);
+    remove();
+    replaceOverlay(overlay);
+    t_tutorial_dialog = add<TTutorialDialog>(dialog, centre);
 }
 
-void TTutorial::showInside(Sprite& window, const EmbeddedPicture& overlay, int dialog, Point centre) {
+void TTutorial::showDialog(int dialog, Point centre) {
     remove();
-    t_tutorial_bg = window.add<TTutorialBg>(overlay);
     t_tutorial_dialog = add<TTutorialDialog>(dialog, centre);
 }
 

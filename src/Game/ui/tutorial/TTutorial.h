@@ -15,8 +15,8 @@ public:
 
     // Replaces what is shown. The overlay fills the stage; the dialog's centre is a point of the design frame.
     void show(const EmbeddedPicture& overlay, int dialog, Point centre);
-    // The same with the overlay at its own size, on top of what a window holds and at that window's origin.
-    void showInside(Sprite& window, const EmbeddedPicture& overlay, int dialog, Point centre);
+    // The same with no overlay, for a step whose overlay lies inside a window.
+    void showDialog(int dialog, Point centre);
     // The new overlay lies above the dialog, which stays.
     void replaceOverlay(const EmbeddedPicture& overlay);
     void remove();

@@ -1,0 +1,28 @@
+// The list of the albums that the player has released.
+#pragma once
+
+#include "Game/ui/studio/TStudioWindow.h"
+
+namespace game {
+
+struct MAlbom;
+
+// One row of the list.
+class TAlbom : public Sprite {
+public:
+    // A free place.
+    TAlbom();
+    TAlbom(int number, const MAlbom& albom);
+};
+
+class TStudioAlboms : public TStudioWindow {
+public:
+    TStudioAlboms();
+
+    void show();
+
+private:
+    Sprite* rows_;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// The recording window: it starts a track, follows it, and releases ten of them as an album.
+#pragma once
+
+#include "Game/ui/studio/TStudioWindow.h"
+#include "Game/utils/UTimer.h"
+
+namespace game {
+
+class TextInputToGUI;
+class TStudioProgress;
+
+class TStudioRecording : public TStudioWindow {
+public:
+    TStudioRecording();
+
+    // In the state that the player's data call for.
+    void show();
+
+private:
+    void addNamingPanel();
+    void addStartPanel();
+    void addTrackList();
+    void addButtons();
+    void updat_rec_track();
+    void showInfo(bool shown);
+
+    void onRecTrack();
+    void onTimeRec();
+    void onHideRec();
+    void onSaveAlbom();
+    void onHideRecSup();
+
+    // The page of explanations takes the place of all the contents, whatever happens to them meanwhile.
+    Sprite &sup_container, &contents_;
+    Sprite *save_albom_container, *start_rec_container, *tracks_container;
+    TStudioProgress* rec_time_container;
+    TextInputToGUI* txt_name;
+    UTimer timer_;
+};
+
+}  // namespace game
