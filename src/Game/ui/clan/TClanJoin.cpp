@@ -15,16 +15,16 @@ constexpr double kLegendStep = 48, kLetterSize = 95, kLetterField = 130;
 
 struct Piece {
     int clan_id;
+    Color legend;
     const char* letter;
     Point place;
-    Color legend;
 };
 
 // From the bottom of the stack, and from the top of the legend.
-constexpr Piece kPieces[] = {{kSouth, "S", {457.95, 379}, 0x94D48F},
-                             {kWest, "W", {390.45, 284}, 0xFFD380},
-                             {kEast, "E", {564.45, 315.95}, 0xD280F5},
-                             {kNorth, "N", {462.95, 253}, 0x99B3FF}};
+constexpr Piece kPieces[] = {{kSouth, 0x94D48F, "S", {457.95, 379}},
+                             {kWest, 0xFFD380, "W", {390.45, 284}},
+                             {kEast, 0xD280F5, "E", {564.45, 315.95}},
+                             {kNorth, 0x99B3FF, "N", {462.95, 253}}};
 
 constexpr Rect kInfoHeadline{50, 40, 760, 60}, kInfoNote{376, 416, 438, 96};
 constexpr Point kInfoMapPlace{376, 122}, kFirstPriceRow{48, 118};
