@@ -1,7 +1,5 @@
 #include "Game/ui/studio/TStudioShop.h"
 
-#include <ranges>
-
 #include "Game/Screen.h"
 #include "Game/ui/studio/StudioText.h"
 #include "Game/ui/studio/TStudioItem.h"
@@ -43,8 +41,10 @@ void TStudioShop::update_shop(int page) {
     page_container->dropChildren();
     page_container->add<TPicture>(At::point(kDevices), "studio", kind.pagePicture);
 
+    std::vector<DAppartament> records = DConfig::getAppartaments(kind.type);
+    records.resize(std::min(records.size(), kOffersOnPage));
     Point place = kFirstOffer;
-    for (const DAppartament& record : DConfig::getAppartaments(kind.type) | std::views::take(kOffersOnPage)) {
+    for (const DAppartament& record : records) {
         page_container->add<TStudioItem>(At::point(place), kind, record).update(player().getEquipmentLevel(kind.type));
         place.x += kOfferStep;
     }
