@@ -18,7 +18,7 @@ constexpr double kLineWidth = 290, kLinePitch = 36;
 constexpr Rect kFails{38, 278, 120, 28}, kSteps{262, 278, 80, 28};
 constexpr double kCounterSize = 18;
 constexpr Color kFailColor = 0x990000;
-constexpr Point kFirstButton{14, 334}, kButtonPitch{174, 86}, kWordInButton{9.5, 25};
+constexpr Point kFirstButton{14, 337}, kButtonPitch{174, 81}, kWordInButton{9.5, 25};
 constexpr double kWordWidth = 151;
 
 // Rounding favours the middle of what is left, so the right answer comes on the lower buttons more often.
