@@ -1,14 +1,15 @@
-// SKELETON: the operations that other screens call.
+// The get-money window: it offers money for watching a video, and leaves the paying to the ads controller.
 #pragma once
 
-#include "Game/Game.h"
-#include "platform/display/Sprite.h"
+#include "Game/ui/donate/TDonateWindow.h"
 
 namespace game {
 
-class TDonate : public Sprite {
+class TDonate : public TDonateWindow {
 public:
-    void show() {}
+    TDonate();
+
+    void show() { setVisible(true); }
 };
 
 }  // namespace game

@@ -1,14 +1,26 @@
-// SKELETON: the operations that other screens call.
+// The fan trade: a slider picks how much of the player's money goes on fans.
 #pragma once
 
-#include "Game/Game.h"
-#include "platform/display/Sprite.h"
+#include "Game/ui/donate/TDonateWindow.h"
+#include "Game/utils/ui/TextToGUI.h"
 
 namespace game {
 
-class TFanate : public Sprite {
+class TFanate : public TDonateWindow {
 public:
-    void show() {}
+    TFanate();
+
+    // Starts a new trade, with the money that the player has now.
+    void show();
+
+private:
+    void buildSlider();
+    void dragTo(Point finger);
+    void buy();
+
+    int mon = 0, remove_money = 0, add_fans = 0;
+    TextToButton* knob = nullptr;
+    TextToGUI *txt_high_end = nullptr, *txt_money = nullptr, *txt_fans = nullptr;
 };
 
 }  // namespace game

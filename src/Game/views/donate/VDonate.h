@@ -1,15 +1,13 @@
-// SKELETON: the operations that other screens call.
+// The two windows that the top bar opens. They lie above every screen and below the bar.
 #pragma once
 
-#include "Game/Game.h"
 #include "Game/GameBase.h"
 #include "Game/ui/donate/TDonate.h"
 #include "Game/ui/donate/TFanate.h"
-#include "platform/display/Sprite.h"
 
 namespace game {
 
-class VDonateBase : public EventDispatcher {
+class VDonateBase {
 public:
     TDonate* t_donate = nullptr;
     TFanate* t_fanat = nullptr;

@@ -1,0 +1,97 @@
+// The get-money window, the fan trade and the rate dialog.
+#include "Game/ui/menu/TRateGame.h"
+#include "Game/utils/ui/Layout.h"
+#include "tests/support/GameTest.h"
+
+namespace kivor::test {
+namespace {
+
+class Windows : public GameTest {
+protected:
+    static constexpr double kVideoSeconds = 5.2;
+
+    // Goes to a screen that shows the top bar, and taps one of the bar's spots.
+    void open(const std::string& spot, double money) {
+        start([money](MPlayer& p) { p.money = money, p.fans = 0; });
+        tap("txt_cariere", "txt_bitovuha", spot);
+    }
+    // 0 is the scale's left end and 1 its right end.
+    void slideTo(double share) {
+        const Point knob = find("btn_fanat_r").stageBounds().centre();
+        drag(knob, {find("bg_fanat_trade").stageBounds().centre().x + (share - 0.5) * 375, knob.y});
+    }
+    static std::string trade() { return textOf("txt_trade_money") + " = " + textOf("txt_trade_fans"); }
+};
+
+TEST_F(Windows, AVideoPaysOnlyWhenWatchedToItsEnd) {
+    open("btn_donate", 5);
+    tap("txt_donate_watch");
+    wait(2);
+    tap("ad_close");
+    wait(kVideoSeconds);
+    EXPECT_EQ(player().money, 5);
+
+    for (const double money : {35, 65}) {
+        tap("txt_donate_watch");
+        wait(kVideoSeconds);
+        EXPECT_EQ(saved()->money, money);
+    }
+    EXPECT_EQ(textOf("txt_money"), "65");
+}
+
+TEST_F(Windows, TheyCoverTheScreenButNotTheTopBar) {
+    open("btn_donate", 5);
+    resize(1920, 1080);
+    EXPECT_FALSE(canTap("btn_return"));
+    tap("btn_fanat");
+    EXPECT_FALSE(canTap("txt_donate_watch"));
+    tap("btn_close");
+    EXPECT_TRUE(canTap("txt_donate_watch"));
+    tap("btn_close");
+    EXPECT_TRUE(canTap("btn_return"));
+}
+
+TEST_F(Windows, TheSliderStaysOnItsScaleAndRoundsHalvesUp) {
+    open("btn_fanat", 3);
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "2 $ = 10 fan"}, {0.49, "1 $ = 5 fan"}, {1.4, "3 $ = 15 fan"}, {-0.4, "0 $ = 0 fan"}};
+    for (const auto& [share, expected] : cases) {
+        slideTo(share);
+        EXPECT_EQ(trade(), expected) << share;
+    }
+}
+
+TEST_F(Windows, ATradeIsMadeOnceAndTheNextStartsFromWhatIsLeft) {
+    open("btn_fanat", 100);
+    slideTo(0.3);
+    tap("txt_fanat_buy", "txt_fanat_buy");
+    EXPECT_EQ(saved()->money, 70);
+    EXPECT_EQ(saved()->fans, 150);
+    EXPECT_EQ(trade(), "0 = 0");
+    EXPECT_EQ(textOf("txt_trade_limit"), "70");
+
+    slideTo(1);
+    EXPECT_EQ(trade(), "70 $ = 350 fan");
+    tap("btn_close", "btn_fanat", "txt_fanat_buy");
+    EXPECT_EQ(player().money, 70);
+}
+
+TEST_F(Windows, TheStarsAreChosenOnceAndLeadToTheRightPage) {
+    settings.discussion_page = "https://example.org/talk";
+    settings.store_page = "https://example.org/store";
+    start();
+    for (const int stars : {3, 4}) {
+        keepCentred(GameBase::core->add<TRateGame>()).show();
+        EXPECT_FALSE(shows("btn_site"));
+        const Point lastStar = spotOf("star_5");
+        tap(numbered("star_", stars));
+        tapAt(lastStar);
+        EXPECT_EQ(findAll("bg_start_on").size(), stars);
+        EXPECT_TRUE(shows(stars == 3 ? "txt_rate_game_desc_2" : "txt_rate_game_desc_3"));
+        tap("btn_site", "btn_close");
+    }
+    EXPECT_THAT(pages, ElementsAre(settings.discussion_page, settings.store_page));
+}
+
+}  // namespace
+}  // namespace kivor::test
