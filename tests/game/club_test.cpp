@@ -209,5 +209,21 @@ TEST_F(Club, TheTutorialsLastStepHoldsTheListUntilItsOk) {
     EXPECT_TRUE(canTap("btn_club_1"));
 }
 
+TEST_F(Club, OnlyTheFirstBattleAsksForARating) {
+    start([](MPlayer& player) {
+        player.fans = 100;
+        player.isRate = false;
+    });
+    openClubs(*this);
+    for (int club : {1, 2}) {
+        startBattle(*this, club);
+        answer(*this, 0, 10);
+        tap("txt_club_closed");
+        EXPECT_TRUE(saved()->isRate);
+        ASSERT_EQ(GameBase::v_club->t_rate->isShown(), club == 1);
+        if (club == 1) tap("btn_close");
+    }
+}
+
 }  // namespace
 }  // namespace kivor::test
