@@ -1,4 +1,4 @@
-// SKELETON: the operations that other screens call.
+// The view of the room, which lies over the main menu and under the rating.
 #pragma once
 
 #include "Game/Game.h"

@@ -1,0 +1,107 @@
+#include <nlohmann/json.hpp>
+
+#include "tests/support/GameTest.h"
+
+namespace kivor::test {
+namespace {
+
+using nlohmann::json;
+using ::testing::SizeIs;
+
+class Room : public GameTest {
+protected:
+    static bool holds(const std::string& name) { return !findAll(name, find("room")).empty(); }
+    static const DWall& wall(int id) { return *DConfig::getWall(id); }
+
+    void openShopAt(int number) {
+        tap("btn_wall");
+        for (int turn = 1; turn < number; ++turn) tap("btn_next");
+    }
+};
+
+TEST_F(Room, ShowsWhatThePlayerHasAtEachOpeningAndClosesQuietly) {
+    start([](MPlayer& p) { p.respects = 340, p.fans = 20000, p.wall_id = 3, p.clan_id = 3, p.soundcard_id = 2; });
+    tap("btn_room");
+    for (const char* name : {"bg_3", "bg_south", "sound_card_2", "micro_0", "txt_room_you", "txt_not_alboms"})
+        EXPECT_TRUE(holds(name)) << name;
+    EXPECT_FALSE(holds("sound_card_0"));
+    EXPECT_EQ(textOf("txt_respect_count"), "340");
+    EXPECT_EQ(textOf("txt_fans_count"), "20000");
+    EXPECT_FALSE(canTap("txt_studio"));
+
+    audio.calls.clear();
+    tap("btn_close");
+    EXPECT_FALSE(shows("room"));
+    EXPECT_THAT(audio.calls, IsEmpty());
+
+    player().update_login("Новое имя");
+    for (int i = 1; i <= 7; ++i) player().alboms.emplace_back(i, std::to_string(i), 0);
+    tap("btn_room");
+    EXPECT_EQ(textOf("txt_player_name"), "Новое имя");
+    EXPECT_THAT(texts(find("albom_container_1")), ElementsAre("\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"5\""));
+    EXPECT_THAT(texts(find("albom_container_2")), ElementsAre("\"6\"", "\"7\""));
+    EXPECT_FALSE(holds("txt_not_alboms"));
+    EXPECT_THAT(findAll("sound_card_2", find("room")), SizeIs(1));
+}
+
+TEST_F(Room, TheShopPagesThroughEveryWallAndStartsAtTheFirstAgain) {
+    start();
+    tap("btn_room", "btn_wall", "btn_prev");
+    const int count = static_cast<int>(DConfig::walls.size());
+    for (int id = 1; id <= count; ++id) {
+        EXPECT_EQ(textOf("txt_list"), std::to_string(id) + "/" + std::to_string(count));
+        EXPECT_EQ(textOf("txt_wall_title"), DLang::getText(wall(id).name));
+        EXPECT_THAT(findAll(numbered("bg_", id), find("wall_shop")), SizeIs(1));
+        tap("btn_next");
+    }
+    EXPECT_EQ(textOf("txt_list"), "8/8");
+    EXPECT_FALSE(canTap("btn_wall"));
+    tap("btn_return_room", "btn_wall");
+    EXPECT_EQ(textOf("txt_list"), "1/8");
+}
+
+TEST_F(Room, BuyingAWallWithExactMoneyPutsItUpOnceAndSaves) {
+    start([](MPlayer& p) { p.money = wall(3).cost, p.respects = 7; });
+    tap("btn_room");
+    openShopAt(3);
+    EXPECT_EQ(textOf("txt_cost_count"), "150$");
+    EXPECT_EQ(textOf("txt_add_respect_count"), "+ 100");
+    tapAt(spotOf("btn_accept_wall"), 2);
+    EXPECT_EQ(saved()->wall_id, 3);
+    EXPECT_EQ(saved()->money, 0);
+    EXPECT_EQ(saved()->respects, 107);
+    EXPECT_TRUE(shows("txt_wall_buys"));
+
+    tap("btn_next");
+    EXPECT_TRUE(shows("txt_wall_enought"));
+    EXPECT_FALSE(shows("btn_accept_wall"));
+    tap("btn_return_room");
+    EXPECT_TRUE(holds("bg_3"));
+    EXPECT_EQ(textOf("txt_respect_count"), "107");
+}
+
+TEST_F(Room, TheFreeWallCostsNothingAndAWallLeftIsPaidForAgain) {
+    start([](MPlayer& p) { p.money = 1000, p.respects = 0, p.wall_id = 2; });
+    tap("btn_room", "btn_wall");
+    EXPECT_EQ(textOf("txt_cost_count") + textOf("txt_add_respect_count"), "");
+    tap("btn_accept_wall");
+    EXPECT_EQ(saved()->wall_id, 1);
+    EXPECT_EQ(saved()->money, 1000);
+
+    tap("btn_next", "btn_accept_wall");
+    EXPECT_EQ(saved()->money, 1000 - wall(2).cost);
+    EXPECT_EQ(saved()->respects, wall(2).respect);
+}
+
+TEST_F(Room, MoneySpentWhileTheCardShowsBuysNothing) {
+    start([](MPlayer& p) { p.money = wall(2).cost; });
+    tap("btn_room");
+    openShopAt(2);
+    player().remove_money(1);
+    tap("btn_accept_wall");
+    EXPECT_EQ(saved()->wall_id, 1);
+    EXPECT_EQ(saved()->money, wall(2).cost - 1);
+}
+
+}  // namespace
+}  // namespace kivor::test
