@@ -1,17 +1,26 @@
-// SKELETON: the operations that other screens call.
+// The two contract screens.
 #pragma once
 
-#include "Game/Game.h"
-#include "platform/display/Sprite.h"
+#include "Game/GameBase.h"
+#include "Game/ui/contracts/TContract.h"
 
 namespace game {
 
-class VContractBase : public EventDispatcher {
+class VContractBase {
 public:
-    void show(const std::string&) {}
+    // "radio" or "label"; anything else shows nothing.
+    void show(const std::string& type) const {
+        if (type == kRadioContracts.name) t_contract_radio->show();
+        if (type == kLabelContracts.name) t_contract_label->show();
+    }
+
+    TContract *t_contract_radio = nullptr, *t_contract_label = nullptr;
 
 protected:
-    void initView() {}
+    void initView() {
+        t_contract_radio = &GameBase::core->add<TContract>(kRadioContracts);
+        t_contract_label = &GameBase::core->add<TContract>(kLabelContracts);
+    }
 };
 
 class VContract : public VContractBase {

@@ -1,19 +1,18 @@
-// SKELETON: the operations that other screens call.
+// The rating's window, in the middle of the stage.
 #pragma once
 
-#include "Game/Game.h"
 #include "Game/GameBase.h"
 #include "Game/ui/raiting/TRaiting.h"
-#include "platform/display/Sprite.h"
+#include "Game/utils/ui/Layout.h"
 
 namespace game {
 
-class VRaitingBase : public EventDispatcher {
+class VRaitingBase {
 public:
     TRaiting* t_raiting = nullptr;
 
 protected:
-    void initView() { t_raiting = &GameBase::core->add<TRaiting>(); }
+    void initView() { t_raiting = &keepCentred(GameBase::core->add<TRaiting>()); }
 };
 
 class VRaiting : public VRaitingBase {

@@ -1,0 +1,27 @@
+// A contract screen, the radio's or the labels': a board with four tiers.
+#pragma once
+
+#include "Game/ui/contracts/ContractKind.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+
+class TContract : public Sprite {
+public:
+    explicit TContract(const ContractKind& kind);
+
+    void show();
+    // Builds the tiers anew from the player's present state.
+    void update();
+    void hide();
+
+private:
+    void buildHeads(Sprite& board) const;
+    void buildExplanation(Sprite& board) const;
+    std::string key(const std::string& ending) const { return std::string("txt_") + kind_.name + "_" + ending; }
+
+    const ContractKind& kind_;
+    Sprite* tiers;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "Game/ui/contracts/TContractTab.h"
+
+#include "Game/Screen.h"
+#include "Game/utils/ui/TextSlot.h"
+
+namespace game {
+namespace {
+
+// From the top left corner of the tier's sheet.
+constexpr double kMiddle = TContractTab::kWidth / 2, kAlbomStep = 19.5;
+constexpr Point kPictureCentre{kMiddle, 266}, kSignCentre{kMiddle - 4, 421};
+constexpr TextSlot kState{{8, 334, 197, 50}, DLang::FONT_FGM, 18, DLang::INK};
+constexpr TextSlot kFigure{{12, 382, 189, 40}, DLang::FONT_FGH, 30, DLang::PURPLE};
+constexpr TextSlot kFirstAlbom{{12, 195, 189, 21}, DLang::FONT_FGM, 17, DLang::INK};
+constexpr TextSlot kTime{kFigure.box, DLang::FONT_FGH, 23, DLang::PURPLE};
+
+}  // namespace
+
+TContractTab::TContractTab(const ContractKind& kind, const Terms& terms, std::function<void()> onChange)
+    : kind_(kind), terms_(terms), onChange_(std::move(onChange)) {
+    if (terms.min_fans > 0 && player().fans < terms.min_fans)
+        showFansNeeded();
+    else if (player().alboms.empty())
+        showState("bg_contract_empty", "txt_not_alboms");
+    else if ((player().*kind.isSigned)[terms.id])
+        showCountdown();
+    else
+        showOffer();
+}
+
+void TContractTab::showState(const std::string& picture, const std::string& key) {
+    centreAt(add<TPicture>("register", picture), kPictureCentre);
+    kState.addTo(*this, DLang::getText(key));
+}
+
+void TContractTab::showFansNeeded() {
+    showState("bg_contract_locked", "txt_min_fans_name");
+    kFigure.addTo(*this, std::to_string(terms_.min_fans));
+}
+
+void TContractTab::showOffer() {
+    TextSlot row = kFirstAlbom;
+    for (const MAlbom& albom : player().alboms) {
+        row.addShrinkingTo(*this, albom.name);
+        row.box.y += kAlbomStep;
+    }
+    const int least = kind_.leastQuality[terms_.id];
+    const auto isGoodEnough = [least](const MAlbom& albom) { return least == 0 || albom.quality >= least; };
+    if (std::ranges::none_of(player().alboms, isGoodEnough)) return;
+
+    auto& btn_sign = add<TextToButton>("register", "btn_contract_ok", DLang::ui("txt_contract_ok"));
+    btn_sign.setTextFormat(DLang::FONT_FGH, 22, DLang::LABEL).setTextPosition(0, -3).onClick([this] { sign(); });
+    centreAt(btn_sign, kSignCentre);
+}
+
+void TContractTab::showCountdown() {
+    showState("bg_contract_signed", "txt_contract_ready");
+    txt_time = &kTime.addShrinkingTo(*this, "", "txt_contract_time");
+    tm_contract.start();
+}
+
+void TContractTab::sign() {
+    // The contract is stored first, so that no save holds the reward without it.
+    store(true, TimeUtils::now());
+    player().add_money(terms_.money);
+    onChange_();
+}
+
+void TContractTab::tick() {
+    const double elapsed = (player().*kind_.secondsSinceSigning)(terms_.id);
+    Log::log("Времени прошло с начала заключения контракта: " + numberText(elapsed));
+    const int left = toInt(DConfig::tm_contract - elapsed);
+    txt_time->setText(TimeUtils::SecToFullTimeString(left));
+    if (left > 0) return;
+    store(false, 0);
+    onChange_();
+}
+
+void TContractTab::store(bool isSigned, double stamp) {
+    (player().*kind_.isSigned)[terms_.id] = isSigned;
+    (player().*kind_.signedAt)[terms_.id] = stamp;
+    player().save_game();
+}
+
+}  // namespace game

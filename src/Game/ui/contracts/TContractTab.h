@@ -1,0 +1,38 @@
+// One tier of a contract screen. It shows the state that it was built in; only its countdown changes afterwards.
+#pragma once
+
+#include "Game/ui/contracts/ContractKind.h"
+#include "Game/utils/UTimer.h"
+#include "Game/utils/ui/TextToGUI.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+
+class TContractTab : public Sprite {
+public:
+    static constexpr double kWidth = 213;
+
+    struct Terms {
+        int id, min_fans, money;
+    };
+
+    // Calls back once the contract has been signed or has run out, to be built anew.
+    TContractTab(const ContractKind& kind, const Terms& terms, std::function<void()> onChange);
+
+private:
+    void showState(const std::string& picture, const std::string& key);
+    void showFansNeeded();
+    void showOffer();
+    void showCountdown();
+    void sign();
+    void tick();
+    void store(bool isSigned, double stamp);
+
+    const ContractKind& kind_;
+    Terms terms_;
+    std::function<void()> onChange_;
+    TextToGUI* txt_time = nullptr;
+    UTimer tm_contract{*this, [this] { tick(); }, 1000};
+};
+
+}  // namespace game
