@@ -1,6 +1,6 @@
 // The get-money window, the fan trade and the rate dialog.
 #include "Game/ui/menu/TRateGame.h"
-#include "Game/utils/ui/Layout.h"
+#include "Game/views/club/VClub.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -79,9 +79,9 @@ TEST_F(Windows, ATradeIsMadeOnceAndTheNextStartsFromWhatIsLeft) {
 TEST_F(Windows, TheStarsAreChosenOnceAndLeadToTheRightPage) {
     settings.discussion_page = "https://example.org/talk";
     settings.store_page = "https://example.org/store";
-    start();
     for (const int stars : {3, 4}) {
-        keepCentred(GameBase::core->add<TRateGame>()).show();
+        start();
+        GameBase::v_club->t_rate->show();
         EXPECT_FALSE(shows("btn_site"));
         const Point lastStar = spotOf("star_5");
         tap(numbered("star_", stars));

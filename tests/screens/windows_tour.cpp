@@ -1,5 +1,5 @@
 #include "Game/ui/menu/TRateGame.h"
-#include "Game/utils/ui/Layout.h"
+#include "Game/views/club/VClub.h"
 #include "tests/screens/Tour.h"
 #include "tests/support/Rating.h"
 
@@ -20,7 +20,7 @@ TOUR(WindowsMoney) {
 
 TOUR(WindowsRateGame) {
     start();
-    keepCentred(GameBase::core->add<TRateGame>()).show();
+    GameBase::v_club->t_rate->show();
     shoot("rate_game");
     tap("star_4");
     shoot("rate_game_answered");
