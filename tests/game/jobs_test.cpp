@@ -144,7 +144,8 @@ TEST_F(Jobs, ThePumpNeedsMoreThanFourTapsASecond) {
 
 TEST_F(Jobs, OnlyTheRightPartDroppedWithinNinePixelsSnapsIn) {
     startJob("btn_sound");
-    const Point cell = cellOf(1), aside{300, 600};
+    const Point cell = cellOf(1);
+    Point aside{0, 600};
     const auto expectToStayLoose = [&](const std::string& part, Point at) {
         drag(spotOf(part), at);
         EXPECT_EQ(centreOf(part), at) << part;
@@ -152,6 +153,7 @@ TEST_F(Jobs, OnlyTheRightPartDroppedWithinNinePixelsSnapsIn) {
     };
     for (const std::string& wrong : {partOf(1, false), partOf(2), partOf(2, false)}) {
         expectToStayLoose(wrong, cell);
+        aside.x += 150;
         expectToStayLoose(wrong, aside);
     }
     expectToStayLoose(partOf(1), cell + Point{10, 0});

@@ -89,6 +89,14 @@ TEST_F(Display, ATouchStaysWithItsNodeInsideTheStageAndMovesOnceAStep) {
     EXPECT_THAT(seen, ElementsAre(Point{10, 10}, Point{999, 0}, Point{400, 400}));
 }
 
+TEST_F(Display, APressLandsOnWhatThePlayerSawEvenIfItMovesFast) {
+    Quad& ball = stage().add<Quad>(10, 10);
+    ball.onTouchEnded(*this, [this] { count(); });
+    tween(ball, 0.1).to(Prop::X, 900).linear();
+    tapAt({5, 5});
+    EXPECT_EQ(triggers, 1);
+}
+
 TEST_F(Display, AButtonIsTriggeredOnlyByAReleaseOverItWhileItShows) {
     Button& button = addButton(stage());
     drag({50, 50}, {300, 50});

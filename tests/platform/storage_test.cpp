@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,13 +118,20 @@ TEST_F(Files, OnlyWebPagesAreOpened) {
     EXPECT_EQ(log.size(), 4);
 }
 
-TEST_F(Files, WithoutASoundCardTheGameIsSilentAndSaysSoOnce) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const std::unique_ptr<Audio> silent = openAudio();
-    unsetenv("SDL_AUDIODRIVER");
-    silent->add("shop", silent->decode(readFile(assetFolder + "/sounds/shop.mp3"), "shop.mp3"));
-    silent->play("shop", 1, true);
-    silent->stopAll();
+TEST_F(Files, TwoLoopsAndAnEffectSoundAtOnceAndWithoutASoundCardOneLineSaysWhyNot) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        const std::unique_ptr<Audio> card = openAudio();
+        for (const std::string name : {"intro_dk", "Klub1", "rifm_ok"}) {
+            card->add(name, card->decode(readFile(assetFolder + "/sounds/" + name + ".mp3"), name));
+            card->play(name, 1, true);
+        }
+        if (log.empty()) {
+            EXPECT_EQ(Mix_Playing(-1), 3);
+            EXPECT_THROW(card->decode("not a sound", "shop.mp3"), Fatal);
+        }
+        card->stopAll();
+    }
     EXPECT_EQ(log.size(), 1);
 }
 

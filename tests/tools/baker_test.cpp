@@ -16,7 +16,7 @@ struct Baker : PlatformTest {
         storage.write("list.xml", "<list src='a.svg'>" + entries + "</list>");
         const std::string target = folder.file("out/sheet");
         baker::Atlas(folder.file("")).bake(target);
-        return {readFile(target + ".xml"), readFile(target + ".png"), target};
+        return Atlas::fromFiles(target);
     }
     static Color colorAt(const Node& node, int x, int y) {
         const Pixels frame = picture();

@@ -34,6 +34,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::touch(const Touch& touch) {
+    // The player aimed at the frame that is shown. Later input of the same step has to reckon with the earlier.
+    if (touch.phase == TouchPhase::Began && input_.empty()) stage.aim(touch.position);
     if (touch.phase == TouchPhase::Moved) {
         if (queuedMove_) input_[*queuedMove_] = nullptr;
         queuedMove_ = input_.size();

@@ -4,6 +4,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 
@@ -49,6 +53,13 @@ void handleKey(const SDL_KeyboardEvent& event, Runtime& runtime) {
         runtime.keyboard(Stage::TEXT_INPUT, {.text = taken(SDL_GetClipboardText())});
 }
 
+// Left to itself, glibc keeps the freed buffers of decoded pictures for later, which costs over a hundred megabytes.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fatal(std::string("there is no display: ") + SDL_GetError());
     // SDL falls back to drawing into nothing, which is only of use to someone who asked for it.
@@ -65,6 +76,7 @@ void startVideo() {
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
+    returnLargeBlocksToTheSystem();
     startVideo();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);

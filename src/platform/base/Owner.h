@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -64,7 +65,7 @@ template <class T>
 class Held : public Ref<T> {
 public:
     Held(T& target) : Ref<T>(target) {}
-    Held(Held&& other) noexcept : Ref<T>(other) { static_cast<Ref<T>&>(other) = {}; }
+    Held(Held&& other) noexcept { std::swap<Ref<T>>(*this, other); }
     ~Held() { this->drop(); }
 };
 

@@ -5,13 +5,15 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Embedded.h"
+#include "platform/storage/Storage.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kNumbersPerPlacement = 7;
 
-std::shared_ptr<Bitmap> lazyBitmap(std::string png, const std::string& source) {
+std::shared_ptr<Bitmap> lazyBitmap(const std::function<std::string()>& readPng, const std::string& source) {
+    const std::string png = readPng();
     // The header chunk comes first, and holds the width and the height as big-endian words.
     constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
     if (png.size() < kHeaderEnd || !png.starts_with("\x89PNG")) throw Fatal(source + " is not a readable picture");
@@ -19,8 +21,7 @@ std::shared_ptr<Bitmap> lazyBitmap(std::string png, const std::string& source) {
         return static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]);
     };
     const int width = side(kWidthAt), height = side(kHeightAt);
-    return std::make_shared<Bitmap>(width, height,
-                                    [png = std::move(png), source] { return Pixels::decodePng(png, source); });
+    return std::make_shared<Bitmap>(width, height, [readPng, source] { return Pixels::decodePng(readPng(), source); });
 }
 
 Rect rectOf(pugi::xml_attribute attribute) {
@@ -74,8 +75,10 @@ Timeline readTimeline(pugi::xml_node element, const Atlas& atlas, const std::str
 
 }  // namespace
 
-Atlas::Atlas(std::string_view description, std::string png, const std::string& source)
-    : Atlas(description, lazyBitmap(std::move(png), source + ".png"), source + ".xml") {}
+Atlas Atlas::fromFiles(const std::string& path) {
+    const std::string xml = path + ".xml", png = path + ".png", description = readFile(xml);
+    return {description, lazyBitmap([png] { return readFile(png); }, png), xml};
+}
 
 Atlas::Atlas(std::string_view description, std::shared_ptr<Bitmap> bitmap, const std::string& source)
     : bitmap_(std::move(bitmap)) {
@@ -90,8 +93,9 @@ Atlas::Atlas(std::string_view description, std::shared_ptr<Bitmap> bitmap, const
 
 Atlas Atlas::embedded(const std::string& name) {
     static std::map<std::string, std::weak_ptr<Bitmap>> inUse;
+    const std::string png = name + ".png";
     std::shared_ptr<Bitmap> bitmap = inUse[name].lock();
-    if (!bitmap) inUse[name] = bitmap = lazyBitmap(std::string(embeddedFile(name + ".png")), name + ".png");
+    if (!bitmap) inUse[name] = bitmap = lazyBitmap([png] { return std::string(embeddedFile(png)); }, png);
     return {embeddedFile(name + ".xml"), bitmap, name + ".xml"};
 }
 

@@ -9,8 +9,8 @@ namespace platform {
 
 class Atlas {
 public:
-    // The PNG is decoded only when its pixels are first needed. Throws a Fatal that names `source`.xml or .png.
-    Atlas(std::string_view description, std::string png, const std::string& source);
+    // The PNG is decoded only when its pixels are first needed. Throws a Fatal that names `path`.xml or .png.
+    static Atlas fromFiles(const std::string& path);
 
     // An atlas compiled into the program. It stays decoded for as long as one of its textures is in use.
     static Atlas embedded(const std::string& name);

@@ -23,7 +23,7 @@ void Stage::touch(Touch touch) {
                       std::clamp(touch.position.y, 0.0, height_ - 1.0)};
     if (touch.phase == TouchPhase::Began) {
         this->touch({TouchPhase::Cancelled, touch.position});
-        touched_ = chainAt(touch.position);
+        touched_ = aimed_.empty() ? chainAt(touch.position) : std::exchange(aimed_, {});
     }
     const bool isOver = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
     for (Ref<Node>& link : touched_) {

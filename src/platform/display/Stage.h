@@ -19,6 +19,8 @@ public:
 
     // A touch stays with the node on which it began, and its position is held inside the stage.
     void touch(Touch touch);
+    // Makes the next press land on what lies at that point now, even if it has moved on by then.
+    void aim(Point position) { aimed_ = chainAt(position); }
     void wheel(Point position, double notches);
     Node* nodeAt(Point position) { return hitTestFromParent(position); }
 
@@ -32,7 +34,7 @@ private:
     std::vector<Ref<Node>> chainAt(Point position);
 
     int width_, height_;
-    std::vector<Ref<Node>> touched_;  // from the node under the finger up to the stage
+    std::vector<Ref<Node>> aimed_, touched_;  // from the node under the finger up to the stage
     std::vector<std::unique_ptr<Node>> dropped_;
 };
 

@@ -35,8 +35,7 @@ void AssetQueue::work() {
         const std::string file = devices.assetFolder + "/" + job.path;
         try {
             if (job.isAtlas) {
-                const std::string description = readFile(file + ".xml");
-                const Atlas& atlas = job.atlas.emplace(description, readFile(file + ".png"), file);
+                const Atlas& atlas = job.atlas.emplace(Atlas::fromFiles(file));
                 if (devices.decodingThreads > 0) atlas.bitmap().pixels();
             } else {
                 job.sound = devices.audio.decode(readFile(file + ".mp3"), file + ".mp3");
