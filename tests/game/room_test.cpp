@@ -17,6 +17,15 @@ protected:
         tap("btn_wall");
         for (int turn = 1; turn < number; ++turn) tap("btn_next");
     }
+
+    // Opens the rating on a page that holds this player alone, and walks in.
+    void visit(const json& snapshot, double respect) {
+        server.answers["getHighScores"] =
+            json{{"response", {{{"user_data", snapshot.dump()}, {"respect", respect}}}}}.dump();
+        tap("txt_raiting");
+        awaitAnswers();
+        tap("btn_studio");
+    }
 };
 
 TEST_F(Room, ShowsWhatThePlayerHasAtEachOpeningAndClosesQuietly) {
@@ -101,6 +110,64 @@ TEST_F(Room, MoneySpentWhileTheCardShowsBuysNothing) {
     tap("btn_accept_wall");
     EXPECT_EQ(saved()->wall_id, 1);
     EXPECT_EQ(saved()->money, wall(2).cost - 1);
+}
+
+TEST_F(Room, AVisitShowsTheOtherPlayerAndLeavesNothingBehind) {
+    start([](MPlayer& p) { p.login = "Я"; });
+    visit({{"login", "Гость"},
+           {"respects", 1200},
+           {"wall_id", 5},
+           {"clan_id", 1},
+           {"micro_id", 3},
+           {"alboms", {{{"id", 1}, {"name", "Хит"}, {"quality", 9}}}}},
+          1500);
+    EXPECT_EQ(textOf("txt_player_name"), "Гость");
+    EXPECT_EQ(textOf("txt_respect_count"), "1500");
+    const auto theirs = {"t_character_player", "bg_5", "bg_north", "micro_3", "\"Хит\""};
+    const auto mine = {"t_character", "btn_wall", "txt_room_you", "bg_1", "micro_0", "txt_not_alboms", "Я"};
+    for (const char* name : theirs) EXPECT_TRUE(holds(name)) << name;
+    for (const char* name : mine) EXPECT_FALSE(holds(name)) << name;
+
+    // Back in the rating, on the page it had; a second visit costs no more than the first.
+    const auto afterOneVisit = census();
+    tap("btn_close", "btn_studio");
+    EXPECT_THAT(server.sent("getHighScores"), SizeIs(1));
+    EXPECT_EQ(census(), afterOneVisit);
+
+    tap("btn_close", "btn_close", "btn_room");
+    for (const char* name : theirs) EXPECT_FALSE(holds(name)) << name;
+    for (const char* name : mine) EXPECT_TRUE(holds(name)) << name;
+}
+
+TEST_F(Room, AHostileSnapshotStaysInsideItsPanels) {
+    const std::string endless(5000, 'W');
+    json snapshot = {{"login", endless + "\n\n"},
+                     {"fans", 1e300},
+                     {"wall_id", -5},
+                     {"clan_id", 5},
+                     {"micro_id", 99},
+                     {"miksher_id", -1},
+                     {"scratcher_id", "3x"},
+                     {"hair_id", 1e18},
+                     {"body_id", -7},
+                     {"skin_id", 40},
+                     {"ring_3_id", 77}};
+    for (int i = 0; i < 200; ++i) snapshot["alboms"].push_back({{"id", i}, {"name", endless.substr(i * 24)}});
+    start();
+    visit(snapshot, -1e300);
+    wait(1);
+
+    for (const char* name : {"bg_1", "micro_0", "miksher_0", "scratcher_0"}) EXPECT_TRUE(holds(name)) << name;
+    EXPECT_THAT(find<Sprite>("t_clan", find("room")).children(), IsEmpty());
+    for (const auto& [part, panel] : {std::pair{"albom_container_1", "bg_alboms"},
+                                      {"albom_container_2", "bg_alboms"},
+                                      {"txt_player_name", "up_panel"},
+                                      {"txt_fans_count", "center_panel"}}) {
+        const Rect limits = find(panel).stageBounds(), taken = find(part).stageBounds();
+        EXPECT_TRUE(limits.contains({taken.x, taken.y}) && limits.contains({taken.right(), taken.bottom()})) << part;
+    }
+    tap("btn_close");
+    EXPECT_FALSE(shows("room"));
 }
 
 }  // namespace

@@ -14,9 +14,27 @@ TOUR(Room) {
         for (int turn = 1; turn < wall; ++turn) tap("btn_next");
         if (wall == 5) shoot("room_shop");
         tap("btn_accept_wall", "btn_return_room");
+        wait(3);  // for the floating price to fade
         shoot(numbered("room_wall_", wall));
         tap("btn_wall");
     }
+}
+
+TOUR(RoomVisit) {
+    nlohmann::json star = {{"login", "Батя Бита"}, {"fans", 1250000},   {"wall_id", 7},       {"clan_id", 3},
+                           {"skin_id", 2},         {"hair_id", 40},     {"body_id", 30},      {"jaket_id", 22},
+                           {"leg_id", 16},         {"boot_id", 17},     {"long_neck_id", 6},  {"micro_id", 3},
+                           {"miksher_id", 2},      {"scratcher_id", 3}, {"sound_card_id", 1}, {"sintezator_id", 3}};
+    for (const char* name : {"Первый снег", "Панельки", "Бит и бетон", "Сдачи не надо", "Ночной троллейбус", "Этажи",
+                             "Очень длинное название"})
+        star["alboms"].push_back({{"id", 1}, {"name", name}, {"quality", 9}});
+    server.answers["getHighScores"] =
+        nlohmann::json{{"response", {{{"user_data", star.dump()}, {"respect", 98400}}}}}.dump();
+    start();
+    tap("txt_raiting");
+    awaitAnswers();
+    tap("btn_studio");
+    shoot("room_visited");
 }
 
 }  // namespace kivor::test
