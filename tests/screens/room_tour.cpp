@@ -22,7 +22,7 @@ TOUR(Room) {
 
 TOUR(RoomVisit) {
     nlohmann::json star = {{"login", "Батя Бита"}, {"fans", 1250000},   {"wall_id", 7},       {"clan_id", 3},
-                           {"skin_id", 2},         {"hair_id", 40},     {"body_id", 30},      {"jaket_id", 22},
+                           {"face_id", 3},         {"hair_id", 40},     {"body_id", 30},      {"jaket_id", 22},
                            {"leg_id", 16},         {"boot_id", 17},     {"long_neck_id", 6},  {"micro_id", 3},
                            {"miksher_id", 2},      {"scratcher_id", 3}, {"sound_card_id", 1}, {"sintezator_id", 3}};
     for (const char* name : {"Первый снег", "Панельки", "Бит и бетон", "Сдачи не надо", "Ночной троллейбус", "Этажи",
