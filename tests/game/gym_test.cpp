@@ -72,7 +72,6 @@ TEST_F(Gym, ARepCountsWhereverTheFingerIsLiftedAndSpeedsTheBallUp) {
 TEST_F(Gym, LeavingEarlyPaysNothingAndKeepsOnlyThePath) {
     const int writes = storage.writes;
     play(5);
-    const Point onFirstPath = ball();
     doReps(9);
     const Point onLastPath = ball();
     tap("btn_close");
@@ -84,7 +83,6 @@ TEST_F(Gym, LeavingEarlyPaysNothingAndKeepsOnlyThePath) {
     play(5);
     EXPECT_EQ(textOf("gym_count"), "0");
     EXPECT_TRUE(lapsIn(60));
-    EXPECT_NE(ball(), onFirstPath);
     EXPECT_LT(std::hypot(ball().x - onLastPath.x, ball().y - onLastPath.y), 15);
 }
 

@@ -70,7 +70,8 @@ TEST_F(Room, TheShopPagesThroughEveryWallAndStartsAtTheFirstAgain) {
 }
 
 TEST_F(Room, BuyingAWallWithExactMoneyPutsItUpOnceAndSaves) {
-    start([](MPlayer& p) { p.money = wall(3).cost, p.respects = 7; });
+    start([](MPlayer& p) { p.respects = 7; });
+    player().money = wall(3).cost;
     tap("btn_room");
     openShopAt(3);
     EXPECT_EQ(textOf("txt_cost_count"), "150$");
@@ -103,7 +104,8 @@ TEST_F(Room, TheFreeWallCostsNothingAndAWallLeftIsPaidForAgain) {
 }
 
 TEST_F(Room, MoneySpentWhileTheCardShowsBuysNothing) {
-    start([](MPlayer& p) { p.money = wall(2).cost; });
+    start();
+    player().money = wall(2).cost;
     tap("btn_room");
     openShopAt(2);
     player().remove_money(1);
