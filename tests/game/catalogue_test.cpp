@@ -1,4 +1,6 @@
 #include <pugixml.hpp>
+// GCC 12 sees an uninitialised member inside its own wide regex when the sanitizers are on; it is not there.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 #include "platform/base/Utf8.h"
