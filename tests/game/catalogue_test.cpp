@@ -87,6 +87,16 @@ std::wstring wide(std::string_view text) {
     return {characters.begin(), characters.end()};
 }
 
+// Cyrillic capitals become small letters, so that a word is found at the start of a line too.
+std::wstring lower(std::wstring text) {
+    for (wchar_t& letter : text)
+        if (letter >= L'А' && letter <= L'Я')
+            letter += L'а' - L'А';
+        else if (letter == L'Ё')
+            letter = L'ё';
+    return text;
+}
+
 bool fitsOnOneLine(std::string_view text, double width) {
     return TextField(width, 20, std::string(text), {DLang::FONT_FGH, 17}).layout().fits;
 }
@@ -98,24 +108,36 @@ TEST_F(Catalogue, EveryRhymeKeepsTheRulesOfTheQuiz) {
     const DRifm table;
     std::set<std::string_view> lines;
     std::map<std::string_view, int> timesRight;
-    int alike = 0;
+    int alike = 0, endsInLetter = 0;
+    double lineLength = 0, lastLineLength = 0, answerLength = 0;
     for (uint32_t item = 1; item <= kCount; ++item) {
         const auto text = [&](uint32_t code) { return table.stroki_2(item, code).value(); };
         SCOPED_TRACE(text(1));
         for (uint32_t code = 1; code <= 4; ++code) {
-            EXPECT_TRUE(std::regex_match(wide(text(code)), line) && std::regex_match(wide(text(code)), letters));
+            const std::wstring shown = wide(text(code));
+            EXPECT_TRUE(std::regex_match(shown, line) && std::regex_match(shown, letters));
             EXPECT_TRUE(fitsOnOneLine(text(code), 290));
             EXPECT_TRUE(lines.insert(text(code)).second);
             EXPECT_TRUE(std::regex_match(wide(text(code + 4)), word));
             EXPECT_TRUE(fitsOnOneLine(text(code + 4), 151));
             alike += code > 1 && text(code + 4).ends_with(text(5).substr(text(5).size() - 4));
+            lineLength += shown.size();
+            answerLength += wide(text(code + 4)).size();
+            endsInLetter += code < 4 && std::wstring_view(L",.?!;:'-").find(shown.back()) == std::wstring_view::npos;
         }
+        lastLineLength += wide(text(4)).size();
         EXPECT_TRUE(text(4).ends_with("..."));
-        EXPECT_FALSE(std::regex_search(wide(text(4)), std::wregex(L" " + wide(text(5)) + L"[ ,.]")));
+        const std::wregex answer(L"(^|[^а-яё])" + lower(wide(text(5))) + L"($|[^а-яё])");
+        EXPECT_FALSE(std::regex_search(lower(wide(text(4))), answer));
         EXPECT_EQ((std::set{text(5), text(6), text(7), text(8)}).size(), 4);
         EXPECT_LE(++timesRight[text(5)], 2);
     }
+    // The ending alone must not give the answer away, and the verses keep to the length a player reads at a glance.
     EXPECT_NEAR(alike / (3.0 * kCount), 0.7, 0.1);
+    EXPECT_NEAR(lineLength / (4.0 * kCount), 16, 1.5);
+    EXPECT_NEAR(lastLineLength / kCount, 14, 1.5);
+    EXPECT_NEAR(answerLength / (4.0 * kCount), 5.6, 0.6);
+    EXPECT_NEAR(endsInLetter / (3.0 * kCount), 2.0 / 3, 0.1);
     EXPECT_EQ(table.stroki_2(0, 1), std::nullopt);
     EXPECT_EQ(table.stroki_2(kCount + 1, 1), std::nullopt);
     EXPECT_EQ(table.stroki_2(500, 9), "");

@@ -76,6 +76,8 @@ public:
     bool isBusy() const;
     // The fields of every request for that action so far.
     std::vector<Fields> sent(const std::string& action) const;
+    // For long runs, which would otherwise keep every request.
+    void forgetSent() { sent_.clear(); }
 
     std::map<std::string, std::string> answers;  // by action; one without an answer fails to connect
     bool isHolding = false;                      // outcomes wait until this is false again
