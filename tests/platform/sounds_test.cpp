@@ -1,6 +1,7 @@
 // The shipped sounds, decoded as the game decodes them: their lengths, levels and loop joints.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/app/Window.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Log.h"
+#include "platform/storage/Storage.h"
 
 namespace {
 
@@ -95,6 +100,32 @@ protected:
 private:
     std::map<std::string, std::vector<std::int16_t>> decoded_;
 };
+
+// Through the game's own mixer, which decodes a long sound only when it is first played and then merely logs a failure.
+TEST(ShippedSoundFiles, AreTheSoundsListedHereAndEachDecodesAndPlaysInTheGame) {
+    std::set<std::string> listed(kAnswers.begin(), kAnswers.end());
+    listed.insert(kStings.begin(), kStings.end());
+    listed.insert(kMurmur);
+    for (const Music& music : kMusic) listed.insert(music.name);
+
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> logged;
+    platform::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    std::set<std::string> shipped;
+    {
+        const auto audio = platform::openAudio();
+        for (const auto& file : std::filesystem::directory_iterator(kFolder)) {
+            const std::string name = file.path().stem().string();
+            shipped.insert(name);
+            audio->add(name, audio->decode(platform::readFile(file.path().string()), name));
+            audio->play(name, 1, false);
+            audio->stopAll();
+        }
+    }
+    platform::setLogSink({});
+    EXPECT_EQ(shipped, listed);
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
 
 TEST_F(ShippedSounds, LoopsLastWholeBarsAndJoinWithoutGapOrClick) {
     for (const auto& [name, bars, tempo] : kMusic) {
