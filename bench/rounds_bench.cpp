@@ -65,10 +65,9 @@ void liveInTheYard(Harness& game) {
 
 void fightForTheClan(Harness& game) {
     openClanHub(game);
-    game.tap("txt_clan_attack", "rival_2");
-    for (int enemy = 0; enemy < 5; ++enemy) game.tapAt(awaitEnemy(game));
-    game.wait(2);
-    game.tap("txt_car_close", "txt_clan_deffence", "txt_go");
+    winAttackOn(game, "rival_2");
+    game.tap("txt_clan_deffence", "txt_go");
+    draw();
     clearStreet(game);
     game.tap("txt_clan_exit");
     game.skip(3600);

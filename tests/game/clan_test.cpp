@@ -29,17 +29,6 @@ protected:
         openClanHub(*this);
     }
 
-    void killEnemies(int count) {
-        for (int killed = 0; killed < count; ++killed) tapAt(awaitEnemy(*this));
-    }
-
-    void winAttackOn(const std::string& rival) {
-        tap("txt_clan_attack", rival);
-        killEnemies(5);
-        wait(2);
-        tap("txt_car_close");
-    }
-
     TClanDefence& startDefence() {
         tap("txt_clan_deffence", "txt_go");
         return find<TClanDefence>("defence_scene");
@@ -157,7 +146,7 @@ TEST_F(Clan, NoFeedAndNoFigureBreaksTheHub) {
     EXPECT_EQ(feed().size(), 100);
     EXPECT_EQ(feed()[0], "раз два (на North)");
     EXPECT_EQ(find<TextField>(std::string(32, 'i') + "… (на East)").format().color, 0xA4BBFF);
-    winAttackOn("rival_2");
+    winAttackOn(*this, "rival_2");
     EXPECT_EQ(feed()[0], "Ёж (на East)");
     EXPECT_TRUE(canTap("btn_return"));
 }
@@ -174,7 +163,7 @@ TEST_F(Clan, AWonAttackPaysAndShowsToAnotherPlayer) {
     EXPECT_TRUE(shows("car_3"));
     EXPECT_EQ(dynamic_cast<TimelineClip&>(*Main::flash_container->children().back()).currentFrame(), 2);
 
-    killEnemies(5);
+    knockDownEnemies(*this, 5);
     EXPECT_FALSE(shows("mvc_player_1"));
     wait(1.8);
     EXPECT_FALSE(shows("txt_car_close"));
@@ -195,7 +184,7 @@ TEST_F(Clan, AWonAttackPaysAndShowsToAnotherPlayer) {
     EXPECT_EQ(textOf("district_2"), "25.01%");
     EXPECT_EQ(textOf("clan_income"), "24$");
     EXPECT_THAT(feed(), ElementsAre("Ёж (на South)"));
-    winAttackOn("rival_4");
+    winAttackOn(*this, "rival_4");
     EXPECT_THAT(feed(), ElementsAre("Уж (на West)"));
     EXPECT_EQ(textOf("clan_income"), "25$");
 }
@@ -214,7 +203,7 @@ TEST_F(Clan, AnEnemyIsHitOnlyByATouchThatBeginsWhileHeShows) {
     EXPECT_EQ(findAll("blood").size(), 1);
 
     tapAt(spotOf("blood"), 5);
-    killEnemies(3);
+    knockDownEnemies(*this, 3);
     wait(30);
     EXPECT_EQ(findAll("blood").size(), 4);
     EXPECT_FALSE(shows("txt_car_close"));
@@ -315,7 +304,7 @@ TEST_F(Clan, AClosedSceneLeavesNothingRunning) {
     enter(1);
     wait(5);
     const auto before = census();
-    winAttackOn("rival_4");
+    winAttackOn(*this, "rival_4");
     startDefence();
     clearStreet(*this);
     tap("txt_clan_exit");

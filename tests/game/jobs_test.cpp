@@ -124,16 +124,9 @@ TEST_F(Jobs, OneStrokeOfThePumpLeaksAwayInThreeTicks) {
 
 TEST_F(Jobs, ThePumpNeedsMoreThanFourTapsASecond) {
     startJob("btn_shino");
-    const Point button = spotOf("btn_use");
-    const auto pumpFor = [&](int seconds, int tapsASecond) {
-        for (int taps = 0; taps < seconds * tapsASecond; ++taps) {
-            tapAt(button);
-            step(kStepsPerSecond / tapsASecond - 1);
-        }
-    };
-    pumpFor(20, 4);
+    pump(*this, 20, 4);
     EXPECT_LT(gauge(), 0.1);
-    pumpFor(12, 6);
+    pump(*this, 12, 6);
     EXPECT_EQ(textOf("txt_percent"), "100%");
     EXPECT_EQ(gauge(), 1);
     EXPECT_TRUE(shows("txt_monometr_complete"));

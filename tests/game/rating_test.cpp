@@ -23,12 +23,6 @@ protected:
         for (const auto& fields : server.sent("getHighScores")) offsets += fields.at("offset") + " ";
         return offsets;
     }
-    static std::vector<std::string> rows() {
-        std::vector<std::string> lines;
-        for (const auto& row : find<Sprite>("raiting_rows").children())
-            lines.push_back(texts(*row).at(0) + " " + texts(*row).at(1));
-        return lines;
-    }
 };
 
 TEST_F(Rating, TheRealServersPagesLeadIntoARoomAndBack) {
@@ -42,10 +36,10 @@ TEST_F(Rating, TheRealServersPagesLeadIntoARoomAndBack) {
     connect(real);
     start([](MPlayer& p) { p.login = "Я", p.respects = 150; });
     ask("txt_raiting");
-    ASSERT_EQ(rows().size(), 10);
-    EXPECT_EQ(rows().front(), "1. Соперник 11 1100");
+    ASSERT_EQ(ratingRows().size(), 10);
+    EXPECT_EQ(ratingRows().front(), "1. Соперник 11 1100");
     ask("btn_next");
-    EXPECT_THAT(rows(), ElementsAre("11. Я 150", "12. Соперник 1 100"));
+    EXPECT_THAT(ratingRows(), ElementsAre("11. Я 150", "12. Соперник 1 100"));
 
     tap("btn_studio");
     EXPECT_FALSE(shows("bg_raiting"));
@@ -70,7 +64,7 @@ TEST_F(Rating, PagesTurnOneAtATimeAndStopAtBothEnds) {
     EXPECT_EQ(offsetsAsked(), "0 10 20 30 40 50 60 70 80 90 ");
     EXPECT_EQ(textOf("txt_raiting_range"), "91-100");
     EXPECT_TRUE(shows("txt_raiting_name_5"));
-    EXPECT_THAT(rows(), ElementsAre("91. Ёж 7"));
+    EXPECT_THAT(ratingRows(), ElementsAre("91. Ёж 7"));
 }
 
 TEST_F(Rating, AfterAFailureTheButtonsGoOnFromThePageShown) {
@@ -81,7 +75,7 @@ TEST_F(Rating, AfterAFailureTheButtonsGoOnFromThePageShown) {
     ask("btn_next");
     tap("btn_close");
     ask("txt_raiting");
-    EXPECT_THAT(rows(), ElementsAre("11. Ёж 7"));
+    EXPECT_THAT(ratingRows(), ElementsAre("11. Ёж 7"));
     ask("btn_prev");
     EXPECT_EQ(offsetsAsked(), "0 10 20 20 0 0 ");
 }
@@ -102,9 +96,9 @@ TEST_F(Rating, ABrokenAnswerShowsTheRowsBeforeTheBreak) {
     for (const auto& [answer, count] : cases) {
         answerWith(answer);
         ask("btn_next");
-        EXPECT_EQ(rows().size(), count) << answer;
+        EXPECT_EQ(ratingRows().size(), count) << answer;
     }
-    EXPECT_THAT(rows(), ElementsAre("71. Ёж 12"));
+    EXPECT_THAT(ratingRows(), ElementsAre("71. Ёж 12"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The get-money window, the fan trade and the rate dialog.
 #include "Game/ui/menu/TRateGame.h"
 #include "Game/views/club/VClub.h"
+#include "tests/support/FanTrade.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -14,11 +15,6 @@ protected:
     void open(const std::string& spot, double money) {
         start([money](MPlayer& p) { p.money = money, p.fans = 0; });
         tap("txt_cariere", "txt_bitovuha", spot);
-    }
-    // 0 is the scale's left end and 1 its right end.
-    void slideTo(double share) {
-        const Point knob = find("btn_fanat_r").stageBounds().centre();
-        drag(knob, {find("bg_fanat_trade").stageBounds().centre().x + (share - 0.5) * 375, knob.y});
     }
     static std::string trade() { return textOf("txt_trade_money") + " = " + textOf("txt_trade_fans"); }
 };
@@ -56,21 +52,21 @@ TEST_F(Windows, TheSliderStaysOnItsScaleAndRoundsHalvesUp) {
     const std::pair<double, const char*> cases[] = {
         {0.5, "2 $ = 10 fan"}, {0.49, "1 $ = 5 fan"}, {1.4, "3 $ = 15 fan"}, {-0.4, "0 $ = 0 fan"}};
     for (const auto& [share, expected] : cases) {
-        slideTo(share);
+        slideFanTrade(*this, share);
         EXPECT_EQ(trade(), expected) << share;
     }
 }
 
 TEST_F(Windows, ATradeIsMadeOnceAndTheNextStartsFromWhatIsLeft) {
     open("btn_fanat", 100);
-    slideTo(0.3);
+    slideFanTrade(*this, 0.3);
     tap("txt_fanat_buy", "txt_fanat_buy");
     EXPECT_EQ(saved()->money, 70);
     EXPECT_EQ(saved()->fans, 150);
     EXPECT_EQ(trade(), "0 = 0");
     EXPECT_EQ(textOf("txt_trade_limit"), "70");
 
-    slideTo(1);
+    slideFanTrade(*this, 1);
     EXPECT_EQ(trade(), "70 $ = 350 fan");
     tap("btn_close", "btn_fanat", "txt_fanat_buy");
     EXPECT_EQ(player().money, 70);

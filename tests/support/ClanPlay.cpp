@@ -42,4 +42,15 @@ void clearStreet(Harness& game) {
     }
 }
 
+void knockDownEnemies(Harness& game, int count) {
+    for (int hit = 0; hit < count; ++hit) game.tapAt(awaitEnemy(game));
+}
+
+void winAttackOn(Harness& game, const std::string& rival) {
+    game.tap("txt_clan_attack", rival);
+    knockDownEnemies(game, 5);
+    game.wait(2);
+    game.tap("txt_car_close");
+}
+
 }  // namespace kivor::test

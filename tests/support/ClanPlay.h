@@ -13,5 +13,9 @@ Point awaitEnemy(Harness& game);
 void driveTo(Harness& game, const Node& man);
 // Knocks down every man of the defence who still stands.
 void clearStreet(Harness& game);
+// Hits that many enemies of an attack, each as soon as he shows.
+void knockDownEnemies(Harness& game, int count);
+// From the hub: attacks that rival, wins, and closes the car's screen, which pays.
+void winAttackOn(Harness& game, const std::string& rival);
 
 }  // namespace kivor::test

@@ -20,6 +20,15 @@ inline void scrub(Harness& game, int moves) {
     game.lift(spot(moves));
 }
 
+// Taps the pump's button evenly for that long, on the spot where it was at the start.
+inline void pump(Harness& game, int seconds, int tapsASecond) {
+    const Point button = game.spotOf("btn_use");
+    for (int taps = 0; taps < seconds * tapsASecond; ++taps) {
+        game.tapAt(button);
+        game.step(kStepsPerSecond / tapsASecond - 1);
+    }
+}
+
 // The name of the puzzle's part of that kind that fits its cell, or of the one that does not.
 inline std::string partOf(int kind, bool fitting = true) {
     const std::string stem = numbered("item_", kind);
