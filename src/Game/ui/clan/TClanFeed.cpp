@@ -26,10 +26,10 @@ std::string printable(const std::string& name) {
 void addLine(Sprite& items, const MPlayerAttack& attack) {
     auto& row = items.add<Sprite>();
     auto& strip = row.add<Quad>(1, 1, hasDarkColor(attack.clan_id) ? kLightStrip : kDarkStrip);
-    auto& line =
-        row.add<TextToGUI>({kPadding, kPadding}, kLineWidth - 2 * kPadding, 0, DLang::FONT_FGH, kLineSize,
-                           DLang::getClanColor(attack.clan_id), Align::Left,
-                           printable(attack.user_name) + " (на " + DLang::getClanName(attack.user_clan_id) + ")");
+    auto& line = row.add<TextToGUI>(
+        {kPadding, kPadding}, kLineWidth - 2 * kPadding, 0, DLang::FONT_FGH, kLineSize,
+        DLang::getClanColor(attack.clan_id), Align::Left,
+        printable(attack.user_name) + DLang::ui("txt_clan_feed_on") + DLang::getClanName(attack.user_clan_id) + ")");
     line.setAutoSize(AutoSize::Vertical);
     strip.setSize(kLineWidth, std::round(line.height()) + 2 * kPadding);
 }

@@ -126,14 +126,33 @@ void TBreikDance::onBreikStart() {
     start_panel->setVisible(false);
     bg->setVisible(true);
     scene->setVisible(true);
-    Main::update_flash(kDesignWidth, kDesignHeight);
-    Main::stretch_flash();
-    dancer->setVisible(true);
+    showDancer();
     time_left = DConfig::tm_breik;
     start_time = 0;
     setTotal(0);
     txt_time->setText("1:00");
     tm_start_time.start();
+}
+
+void TBreikDance::showDancer() {
+    Main::update_flash(kDesignWidth, kDesignHeight);
+    Main::stretch_flash();
+    dancer->setVisible(true);
+}
+
+// The scene's picture shows from Go until the close after the play.
+void TBreikDance::followScreen(bool isShown) {
+    if (!visible() || !bg->visible()) return;
+    if (!isShown) {
+        dancer->setVisible(false);
+        return;
+    }
+    if (scene->visible()) showDancer();
+    // The countdown runs in silence.
+    if (list->visible())
+        sounds().switch_musik("breikdance");
+    else
+        sounds().stop_all();
 }
 
 void TBreikDance::onStartGame() {

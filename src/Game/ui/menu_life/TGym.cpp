@@ -92,13 +92,26 @@ void TGym::show() {
 void TGym::start(int id) {
     start_panel->setVisible(false);
     scene->setVisible(true);
+    showLifter();
+    update_text(id);
+    update_animation();
+}
+
+void TGym::showLifter() {
     barbell->setVisible(true);
     // Other scenes leave the overlay with frames of their own.
     Main::update_flash(kDesignWidth, kDesignHeight);
     Main::stretch_flash();
     sounds().switch_musik("Kachalka");
-    update_text(id);
-    update_animation();
+}
+
+void TGym::followScreen(bool isShown) {
+    const bool isLifting = visible() && scene->visible() && !result->visible();
+    if (!isLifting) return;
+    if (isShown)
+        showLifter();
+    else
+        barbell->setVisible(false);
 }
 
 void TGym::update_text(int id) {
