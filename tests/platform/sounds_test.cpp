@@ -83,7 +83,11 @@ protected:
         ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0), 0) << Mix_GetError();
     }
 
-    void TearDown() override { Mix_CloseAudio(); }
+    // Opening the device started the audio subsystem, and a later test must find it closed.
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 
     Samples sound(const std::string& name) {
         auto& samples = decoded_[name];
