@@ -94,8 +94,9 @@ void GameBase::initSaveGame() {
         v_register->show();
         return;
     }
-    // Whoever closed the game at the registration window would otherwise share one server entry with all who did.
-    if (m_player->uid == MPlayer::kNoUid) {
+    // Whoever closed the game at the registration window would otherwise share one server entry with all who did, and
+    // the server takes no empty identity at all.
+    if (m_player->uid == MPlayer::kNoUid || m_player->uid.empty()) {
         m_player->uid = runtime().deviceId();
         m_player->save_game();
     }

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "Game/data/resource/TPreloaderAsset.h"
 #include "Game/models/MAdMob.h"
 #include "Game/models/SoundManager.h"
 #include "tests/support/GameTest.h"
@@ -37,6 +38,29 @@ TEST_F(Start, ANewPlayerRegistersOnceAndIsUploaded) {
     EXPECT_EQ(server.sent("check").back().at("uuid"), uid);
 }
 
+TEST_F(Start, ThePreloaderStretchesWithTheWindowButForItsVersionAndStaysUntilTheMenu) {
+    launch();
+    for (int steps = 0; steps < 10 && !shows(DConfig::version); ++steps) step();
+    ASSERT_EQ(textOf("txt_percent"), "0%");
+    const Ref<Node> picture = find("bg");
+    const Rect version = find(DConfig::version).stageBounds();
+    resize(1280, 720);
+    EXPECT_EQ(picture->stageBounds(), (Rect{0, 0, 1280, 720}));
+    EXPECT_EQ(find("txt_percent").stageBounds().width, 1280);
+    EXPECT_EQ(find(DConfig::version).stageBounds(), version);
+    dynamic_cast<TPreloaderAsset&>(*find("txt_percent").parent()->parent()).update(0.999);
+    EXPECT_EQ(textOf("txt_percent"), "99%");
+
+    wait(2);
+    ASSERT_TRUE(shows("txt_register_name"));
+    EXPECT_TRUE(picture && picture->isShown());
+    EXPECT_FALSE(shows("txt_percent"));
+    tap("txt_save");
+    awaitAnswers();
+    EXPECT_FALSE(picture);
+    EXPECT_TRUE(shows("txt_cariere"));
+}
+
 TEST_F(Start, AFailedCheckOrSaveEndsInTheMenuOffline) {
     for (bool isCheckAnswered : {false, true}) {
         if (isCheckAnswered) server.answers["check"] = R"({"error":"any answer will do"})";
@@ -54,6 +78,10 @@ TEST_F(Start, APlayerWhoLeftAtRegistrationGetsAnIdentityBeforeTheCheck) {
     EXPECT_FALSE(shows("txt_register_name"));
     EXPECT_EQ(saved()->uid.size(), 16);
     EXPECT_EQ(server.sent("check").at(0).at("uuid"), saved()->uid);
+
+    start([](MPlayer& p) { p.uid.clear(); });
+    EXPECT_EQ(saved()->uid.size(), 16);
+    EXPECT_EQ(server.sent("check").back().at("uuid"), saved()->uid);
 }
 
 TEST_F(Start, ADamagedSaveIsKeptAsideAndAnUnreadableOneIsLeftAlone) {
@@ -127,6 +155,16 @@ TEST_F(Start, ConsentDecidesWhetherAndHowAdsAreInitialised) {
         start();
         EXPECT_EQ(ads.setup ? std::optional(ads.setup->isPersonalised) : std::nullopt, isPersonalised);
     }
+}
+
+TEST_F(Start, AnAdsServiceThatFailsInEveryCallIsOnlyLogged) {
+    ads.isBroken = true;
+    start();
+    EXPECT_TRUE(canTap("txt_cariere"));
+    GameBase::m_admob->onShowReward();
+    runtime().dispatchEvent(Runtime::EXITING);
+    EXPECT_TRUE(logged("the ads service is broken"));
+    ads.isBroken = false;  // for the sandbox's own clean-up
 }
 
 }  // namespace

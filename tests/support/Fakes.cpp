@@ -28,19 +28,41 @@ void RecordingAudio::stopAll() {
     loops.clear();
 }
 
+void RecordingAds::failIfBroken() const {
+    if (isBroken) throw std::runtime_error("the ads service is broken");
+}
+
+void RecordingAds::setTagForUnderAgeOfConsent(bool isUnderAge) {
+    failIfBroken();
+    LocalAds::setTagForUnderAgeOfConsent(isUnderAge);
+}
+
+void RecordingAds::setDebugGeography(Geography geography) {
+    failIfBroken();
+    LocalAds::setDebugGeography(geography);
+}
+
 void RecordingAds::requestConsent(const std::string& publisherId, const Owner& owner,
                                   std::function<void(Consent)> answer) {
+    failIfBroken();
     LocalAds::requestConsent(publisherId, owner, [this, answer = std::move(answer)](Consent) { answer(consent); });
 }
 
 void RecordingAds::initialise(const Setup& given) {
+    failIfBroken();
     setup = given;
     LocalAds::initialise(given);
 }
 
 void RecordingAds::load(const Request& request) {
+    failIfBroken();
     ++(request.position == Position::Rewarded ? videos : interstitials);
     LocalAds::load(request);
+}
+
+void RecordingAds::dispose() {
+    failIfBroken();
+    LocalAds::dispose();
 }
 
 void FakeServer::post(const Owner& owner, const FormPost& form, Callback callback) {

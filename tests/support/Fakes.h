@@ -55,14 +55,21 @@ private:
 // The game's own stand-in, and what it was asked for.
 class RecordingAds : public LocalAds {
 public:
+    void setTagForUnderAgeOfConsent(bool isUnderAge) override;
+    void setDebugGeography(Geography geography) override;
     void requestConsent(const std::string& publisherId, const Owner& owner,
                         std::function<void(Consent)> answer) override;
     void initialise(const Setup& given) override;
     void load(const Request& request) override;
+    void dispose() override;
 
     Consent consent;
     std::optional<Setup> setup;
     int interstitials = 0, videos = 0;
+    bool isBroken = false;  // then every call throws
+
+private:
+    void failIfBroken() const;
 };
 
 // A server that the test plays, or the way to a real one.

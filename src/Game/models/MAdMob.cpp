@@ -12,18 +12,30 @@ namespace {
 constexpr double kGateMs = 180000;
 constexpr int kReward = 30;
 
+// Any call of the ads service may fail, and the game goes on without it.
+template <class Call>
+void guarded(Call call) {
+    try {
+        call();
+    } catch (const std::exception& fault) {
+        Log::log(fault.what());
+    }
+}
+
 }  // namespace
 
 MAdMob::MAdMob()
     : ads_(runtime().devices.ads),
       tm_gate(
           *this, [this] { isGateOpen_ = true; }, kGateMs, 1) {
-    runtime().addEventListener(Runtime::EXITING, *this, [this] { ads_.dispose(); });
+    runtime().addEventListener(Runtime::EXITING, *this, [this] { guarded([this] { ads_.dispose(); }); });
     listen();
-    ads_.setTagForUnderAgeOfConsent(true);
-    ads_.setDebugGeography(Ads::Geography::EuropeanEconomicArea);
-    ads_.requestConsent(runtime().settings.ads_publisher_id, *this,
-                        [this](Ads::Consent consent) { onConsent(consent); });
+    guarded([this] { ads_.setTagForUnderAgeOfConsent(true); });
+    guarded([this] { ads_.setDebugGeography(Ads::Geography::EuropeanEconomicArea); });
+    guarded([this] {
+        ads_.requestConsent(runtime().settings.ads_publisher_id, *this,
+                            [this](Ads::Consent consent) { onConsent(consent); });
+    });
 }
 
 void MAdMob::listen() {
@@ -45,7 +57,7 @@ void MAdMob::onConsent(const Ads::Consent& consent) {
     if (consent.isInEeaOrUnknown && consent.status == Status::Unknown) return;
     const bool isPersonalised = !consent.isInEeaOrUnknown || consent.status == Status::Personalised;
     Log::log(fmt::format("Ads personalised: {}, in the EEA or unknown: {}", isPersonalised, consent.isInEeaOrUnknown));
-    ads_.initialise({runtime().settings.ads_app_id, 1, false, 1, isPersonalised});
+    guarded([&] { ads_.initialise({runtime().settings.ads_app_id, 1, false, 1, isPersonalised}); });
 }
 
 void MAdMob::onShowInters() {
@@ -61,11 +73,7 @@ void MAdMob::onShowReward() {
 }
 
 void MAdMob::request(Ads::Position position, const std::string& unitId) {
-    try {
-        ads_.load({position, unitId});
-    } catch (const std::exception& fault) {
-        Log::log(fault.what());
-    }
+    guarded([&] { ads_.load({position, unitId}); });
 }
 
 }  // namespace game
