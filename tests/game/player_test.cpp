@@ -68,6 +68,23 @@ TEST_F(Player, TruncatedSavesAreRefusedAndMutatedOnesAreHarmless) {
     }
 }
 
+// Both saves are within the size that is read, but the game used to write them back longer than that, so the next start
+// found the save damaged and began anew.
+TEST_F(Player, AnOverlongOrBrokenTextIsCutAndTheSaveStillLoadsOnceSavedAgain) {
+    std::string mended;
+    for (int n = 0; n < 64; ++n) mended += "\uFFFD";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string((1 << 20) - 20, 'a'), std::string(64, 'a')},
+        {std::string(400000, '\xFF'), mended},
+    };
+    for (const auto& [saved, cut] : cases) {
+        MPlayer loaded;
+        loaded.update(MPlayer::decodeSave(MPlayer::encodeSave({{"login", saved}})).value());
+        EXPECT_TRUE(loaded.login == cut) << loaded.login.size() << " bytes";
+        EXPECT_TRUE(MPlayer::decodeSave(MPlayer::encodeSave(loaded.getData())));
+    }
+}
+
 TEST_F(Player, AChangeIsInTheFileBeforeItIsAnnounced) {
     start([](MPlayer& p) { p.money = 400; });
     const Owner listener;

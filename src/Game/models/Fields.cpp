@@ -9,6 +9,9 @@ namespace {
 
 // Beyond this, reals no longer hold every whole number.
 constexpr double kLargestExact = 0x1p53;
+// Far longer than any text the game writes, and short enough that a loaded save, saved again, is still small enough to
+// be read back, even once broken characters are mended into longer ones.
+constexpr size_t kLongestText = 64;  // in characters
 
 template <class T>
 T valueOf(const json& object, const std::string& key) {
@@ -57,7 +60,10 @@ void read(const json& object, const std::string& key, bool& field) {
 // Broken UTF-8 is mended here, because neither the snapshot nor the server would take it.
 void read(const json& object, const std::string& key, std::string& field) {
     const json& value = Parser::member(object, key);
-    if (value.is_string()) field = encodeUtf8(decodeUtf8(value.get_ref<const std::string&>()));
+    if (!value.is_string()) return;
+    std::u32string characters = decodeUtf8(value.get_ref<const std::string&>());
+    if (characters.size() > kLongestText) characters.resize(kLongestText);
+    field = encodeUtf8(characters);
 }
 
 void read(const json& object, const std::string& key, std::vector<MItem>& field) {
