@@ -1,6 +1,8 @@
 #include <pugixml.hpp>
 // GCC 12 sees an uninitialised member inside its own wide regex when the sanitizers are on; it is not there.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 
 #include "platform/base/Utf8.h"

@@ -75,7 +75,8 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     storage.write("save", states[0]);
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
-        for (size_t turn = 0; writer == 0; ++turn) storage.write("save", states[turn % 2]);
+        if (writer == 0)
+            for (size_t turn = 0;; ++turn) storage.write("save", states[turn % 2]);
         std::this_thread::sleep_for(std::chrono::microseconds(toInt(random.next() * 8000)));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
