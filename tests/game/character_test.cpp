@@ -192,8 +192,12 @@ TEST_F(Character, LosesItsShadowAndGlowOnRequestAndIsPickedUpByThePositioningToo
     figure.hide_glow();
     EXPECT_FALSE(figure.filter());
     EXPECT_THAT(findAll("img_shadow", figure), IsEmpty());
-    tapAt(spotOf(figure));
-    EXPECT_EQ(APPController::thisObjectPosition.get(), &figure);
+    // A touch on any of its parts picks the whole figure.
+    for (const char* part : {"leg", "head"}) {
+        APPController::thisObjectPosition = {};
+        tapAt(spotOf(find(part, figure)));
+        EXPECT_EQ(APPController::thisObjectPosition.get(), &figure) << part;
+    }
 }
 
 }  // namespace

@@ -76,7 +76,10 @@ TEST_F(Room, BuyingAWallWithExactMoneyPutsItUpOnceAndSaves) {
     openShopAt(3);
     EXPECT_EQ(textOf("txt_cost_count"), "150$");
     EXPECT_EQ(textOf("txt_add_respect_count"), "+ 100");
+    int wallWhenPaid = 0;
+    player().addEventListener(MPlayer::UPDATE_MONEY_REMOVE, *GameBase::core, [&] { wallWhenPaid = saved()->wall_id; });
     tapAt(spotOf("btn_accept_wall"), 2);
+    EXPECT_EQ(wallWhenPaid, 3);
     EXPECT_EQ(saved()->wall_id, 3);
     EXPECT_EQ(saved()->money, 0);
     EXPECT_EQ(saved()->respects, 107);

@@ -92,7 +92,25 @@ TEST_F(Shop, TooLittleMoneyChangesNothing) {
     tap("tab_2");
     EXPECT_EQ(storage.writes, writes);
     EXPECT_EQ(player().hair_id, 1);
+    // The get-money window opens over the shop, which waits beneath it as it was.
+    EXPECT_TRUE(canTap("txt_donate_watch"));
+    EXPECT_FALSE(canTap("tab_2"));
+    tap("btn_close");
+    EXPECT_TRUE(isOpen());
     EXPECT_THAT(tab(2), Contains("Купить"));
+    EXPECT_TRUE(canTap("tab_2"));
+}
+
+TEST_F(Shop, NoSaveHoldsThePaymentWithoutTheGarment) {
+    startInSettings();
+    const DGarment& cap = DConfig::hairs.at(1);
+    player().money = cap.cost;
+    bool isPaidFor = false;
+    player().addEventListener(MPlayer::UPDATE_MONEY_REMOVE, *GameBase::core,
+                              [&] { isPaidFor = saved()->getItem(cap.id, "hair") != nullptr; });
+    open(kKinds[0]);
+    tap("tab_2");
+    EXPECT_TRUE(isPaidFor);
 }
 
 TEST_F(Shop, AFreeGarmentIsWornWithoutBuyingAndRingsAreWornTogether) {

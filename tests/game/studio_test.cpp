@@ -83,16 +83,25 @@ TEST_F(Studio, AllEighteenDevicesAreBoughtInOrderAndRaiseTheQuality) {
 
 TEST_F(Studio, ADollarShortBuysNothingAndTheExactPriceIsEnough) {
     enter();
-    const int price = DConfig::getAppartaments("micro").at(0).cost, writes = storage.writes;
+    const int price = DConfig::getAppartaments("sound_card").at(0).cost, writes = storage.writes;
     player().money = price - 1;
-    tap("btn_buy", "btn_bui_shop");
+    openShopAt(2);
+    tap("btn_bui_shop");
     EXPECT_EQ(storage.writes, writes);
+    // The get-money window opens over the shop, which stays on its page beneath it.
+    EXPECT_TRUE(canTap("txt_donate_watch"));
+    EXPECT_FALSE(canTap("btn_bui_shop"));
+    tap("btn_close");
+    EXPECT_TRUE(shows("sound_cards"));
     EXPECT_EQ(offers(), "$--");
+    EXPECT_TRUE(canTap("btn_bui_shop"));
 
     enter([price](MPlayer& p) { p.money = price; });
     audio.calls.clear();
-    tap("btn_buy", "btn_bui_shop");
+    openShopAt(2);
+    tap("btn_bui_shop");
     EXPECT_EQ(saved()->money, 0);
+    EXPECT_EQ(saved()->soundcard_id, 1);
     EXPECT_FALSE(shows("txt_studio_shop_name"));
     EXPECT_THAT(audio.calls, ElementsAre("stop", "loop studio"));
 }

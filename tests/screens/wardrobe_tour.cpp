@@ -107,6 +107,14 @@ TOUR(Wardrobe) {
         look.body_id = number;
         if (number % 2 == 0) wearSpecialFace(look, cycle(DConfig::faces_exclusive, number / 2));
     });
+    // Every shirt comes in the darker skin too, which some of the special faces have.
+    std::vector<int> darkFaces;
+    for (const DFaceExclusive& face : DConfig::faces_exclusive)
+        if (face.skin_id != 1) darkFaces.push_back(face.id);
+    shootSheets(*this, "shirts_dark", kTorsos, countOf(DConfig::shirts), [&darkFaces](MProfile& look, int number) {
+        look.body_id = number;
+        wearSpecialFace(look, darkFaces.at(number % darkFaces.size()));
+    });
     shootSheets(*this, "jackets", kTorsos, countOf(DConfig::jakets),
                 [](MProfile& look, int number) { look.jaket_id = look.body_id = number; });
     shootSheets(*this, "trousers_and_boots", kLegs, countOf(DConfig::legs), [](MProfile& look, int number) {

@@ -1,5 +1,7 @@
 #include "Game/ui/character/TCharacter.h"
 
+#include <utility>
+
 #include "Game/controllers/APPController.h"
 #include "Game/data/config/DLang.h"
 #include "Game/data/resource/Assets.h"
@@ -29,8 +31,10 @@ Tween& sway(Node& part, double seconds) { return tween(part, seconds).linear().r
 void TCharacter::init() {
     m_player.reset();
     build();
-    // The head owns the subscription, so a figure that is emptied and built again holds it once.
-    onTouchEnded(*head, [this] { APPController::getObjectPosition(*this); });
+    // A touch on any part picks the whole figure. The face editor builds its figure again at every opening, and one
+    // subscription serves every build.
+    if (std::exchange(isPositionable_, true)) return;
+    onTouchEnded(*this, [this] { APPController::getObjectPosition(*this); });
 }
 
 void TCharacter::init_player(const MPlayerRaiting& copy) {

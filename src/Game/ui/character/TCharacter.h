@@ -32,6 +32,7 @@ private:
     void startSways();
 
     Ref<Node> shadow, boot, leg, body, head, fist_l, fist_r;
+    bool isPositionable_ = false;
 };
 
 }  // namespace game

@@ -56,9 +56,10 @@ void TBuyTab::update(const DGarment& item) {
 
 void TBuyTab::onBuy() {
     if (player().money >= item_.cost) {
+        // The garment goes into the inventory first, so that no save holds the payment without it.
+        player().add_item(item_.id, wear_.item_type);
         player().remove_money(item_.cost);
         player().add_respect(item_.respects);
-        player().add_item(item_.id, wear_.item_type);
         onUse();
     } else {
         GameBase::v_donate->t_donate->show();
