@@ -16,7 +16,8 @@ std::string formBody(const FormFields& fields) {
     const std::string delimiter = "--" + kFormType.substr(kFormType.find('=') + 1);
     std::string body;
     for (const auto& [name, value] : fields) {
-        body += delimiter + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+        body.append(delimiter).append("\r\nContent-Disposition: form-data; name=\"").append(name);
+        body.append("\"\r\n\r\n").append(value).append("\r\n");
     }
     return body + delimiter + "--";
 }

@@ -54,7 +54,8 @@ std::optional<Point> reachableSpot(const Node& node) {
 
 std::optional<Point> reachableSpot(const std::string& name) {
     const std::vector<Node*> found = Harness::findAll(name);
-    for (auto node = found.rbegin(); node != found.rend(); ++node)
+    // The topmost first; a reversed range would need <ranges>, which the linter cannot read with this library.
+    for (auto node = found.rbegin(); node != found.rend(); ++node)  // NOLINT(modernize-loop-convert)
         if (const std::optional<Point> spot = reachableSpot(**node)) return spot;
     return {};
 }

@@ -44,7 +44,8 @@ void Sprite::paint(Painter& painter) const {
 }
 
 Node* Sprite::hitTest(Point local) {
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
+    // Topmost first. A reversed range would need <ranges>, which the linter's compiler cannot read with this library.
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child)  // NOLINT(modernize-loop-convert)
         if (Node* hit = (*child)->hitTestFromParent(local)) return hit;
     return nullptr;
 }

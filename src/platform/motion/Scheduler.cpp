@@ -36,7 +36,7 @@ std::shared_ptr<Task> Scheduler::every(const Owner& owner, double delayMs, int c
 
 void Scheduler::step() {
     // By index, because callbacks add tasks.
-    for (size_t i = 0, count = tasks_.size(); i < count; ++i)
+    for (size_t i = 0, count = tasks_.size(); i < count; ++i)  // NOLINT(modernize-loop-convert)
         if (tasks_[i]->isRunning()) tasks_[i]->advance();
     std::erase_if(tasks_, [](const auto& task) { return !task->isRunning(); });
 }

@@ -85,7 +85,9 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     std::vector<Visible> visible;
     std::vector<Rect> covers, pieces;
-    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+    // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
+    // the linter's compiler cannot read with this standard library.
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {  // NOLINT(modernize-loop-convert)
         const Rect r = shape->matrix * shape->rect;
         const Rect window = Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()))
                                 .intersection(target);
@@ -98,7 +100,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
             visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
         if (isLarge && !pieces.empty()) covers.push_back(cover);
     }
-    for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)
+    for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)  // NOLINT(modernize-loop-convert)
         add(*piece->shape, piece->window, piece->isOpaque);
 }
 
