@@ -27,6 +27,8 @@ constexpr Point kCoursePlace{786, 302}, kClosePlace{928, 18};
 constexpr Rect kWeightLine{782, 122, 190, 30}, kGoalLine{802, 152, 150, 50}, kCounter{820, 236, 114, 37};
 // The result.
 constexpr double kCoverAlpha = 0.7;
+// The barbell and its crown stand this far above the panel's body, on which the texts are placed.
+constexpr double kCrestHeight = 90;
 constexpr Rect kRewardLine{30, 26, 460, 50}, kPraiseLine{30, 80, 460, 72};
 constexpr Point kClaimCentre{260, 196};
 
@@ -75,7 +77,7 @@ void TGym::buildResult() {
     result = &add<Sprite>();
     result->add<TVeil>(kCoverAlpha);
     auto& panel = result->add<Sprite>();
-    panel.add<TPicture>("menu_work_2", "img_desc");
+    panel.add<TPicture>({0, -kCrestHeight}, "menu_work_3", "bg_result");
     addText(panel, kRewardLine, 36, DLang::WHITE, numbered("+", kRespect) + DLang::ui("txt_gym_respect"))
         .setGlow(DLang::YELOW, 1, 2);
     addText(panel, kPraiseLine, 25, DLang::WHITE, DLang::ui("txt_gym_complete"));

@@ -22,7 +22,8 @@ constexpr Point kRecordButton{870, 130}, kAlbomsButton{870, 280}, kShopButton{87
 constexpr Point kQualityBar{411, 598};
 constexpr StudioText kQualityCaption{{250, 602, 158, 36}, 19, DLang::WHITE, Heavy};
 
-constexpr StudioText kErrorHeading{{30, 20, 500, 52}, 38, DLang::RED, Heavy}, kErrorAdvice{{30, 72, 500, 38}, 25};
+// The plate's picture of an empty stand takes its left end.
+constexpr StudioText kErrorHeading{{164, 20, 490, 52}, 38, DLang::RED, Heavy}, kErrorAdvice{{164, 72, 490, 38}, 25};
 constexpr double kMessageMs = 1000;
 
 }  // namespace

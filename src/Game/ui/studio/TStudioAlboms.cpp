@@ -9,7 +9,8 @@ namespace {
 constexpr Rect kFrame{0, -66, 860, 626};
 constexpr Point kShift{0, -25};
 
-constexpr Point kRack{40, 72}, kFirstRow{60, 76}, kQualityInRow{548, 0};
+// The shelf's case and what stands on it reach beyond its rows, which begin at kFirstRow.
+constexpr Point kRack{26, 2}, kFirstRow{60, 76}, kQualityInRow{548, 0};
 constexpr int kRows = 10;
 constexpr StudioText kRowText{{0, 0, 536, 40}, 22, DLang::WHITE, StudioText::Weight::Medium, Align::Left};
 constexpr StudioText kNote{{40, 490, 780, 36}, 19, DLang::GRAY};

@@ -18,6 +18,8 @@ namespace {
 constexpr Point kTitlePlace{20, 70};
 constexpr Rect kDescription{-344, -248, 320, 64};  // from the middle of the stage's right edge
 constexpr double kNoticeMargin = 26, kNoticeSeconds = 2;
+// The notice's picture takes its left end, and its shadow its lower edge.
+constexpr double kNoticeArtWidth = 134, kNoticeShadow = 10;
 
 }  // namespace
 
@@ -49,7 +51,9 @@ void VLifeBase::buildMainWidgets() {
 
 void VLifeBase::buildErrorNotice() {
     error_container = &GameBase::core->add<Sprite>({0, 0, "error_container"});
-    const Rect field = error_container->add<TPicture>("studio", "bg_error_micro").bounds().grown(-kNoticeMargin);
+    const Rect plate = error_container->add<TPicture>("menu_work", "bg_error_net").bounds();
+    const Rect field = Rect::between(plate.x + kNoticeArtWidth, plate.y, plate.right(), plate.bottom() - kNoticeShadow)
+                           .grown(-kNoticeMargin);
     error_container->add<TextToGUI>({field.x, field.y}, field.width, field.height, DLang::FONT_FGH, 24, DLang::RED,
                                     Align::Center, DLang::ui("txt_error_3"));
     centreOnStage(*error_container);
