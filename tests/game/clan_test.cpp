@@ -151,6 +151,19 @@ TEST_F(Clan, NoFeedAndNoFigureBreaksTheHub) {
     EXPECT_TRUE(canTap("btn_return"));
 }
 
+TEST_F(Clan, AFeedNameWiderThanItsLineIsCutToIt) {
+    std::string stranger;
+    for (int letter = 0; letter < 40; ++letter) stranger += "Щ";
+    serve({}, {attack(std::string(MPlayer::kLongestLogin, 'W'), 1, 2), attack(stranger, 2, 3), attack("Ёж", 3, 4)});
+    enter(1);
+    const std::vector<std::string> lines = feed();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("WWW"));
+    EXPECT_THAT(lines[0], ::testing::EndsWith("… (на East)"));
+    EXPECT_THAT(lines[1], ::testing::EndsWith("Щ… (на South)"));
+    EXPECT_EQ(lines[2], "Ёж (на West)");
+}
+
 TEST_F(Clan, AWonAttackPaysAndShowsToAnotherPlayer) {
     RealServer real;
     connect(real);
