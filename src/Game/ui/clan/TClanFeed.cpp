@@ -5,7 +5,7 @@
 #include "Game/Screen.h"
 #include "Game/ui/clan/Clans.h"
 #include "platform/base/Utf8.h"
-#include "platform/display/Font.h"
+#include "platform/display/TextLayout.h"
 
 namespace game {
 namespace {
@@ -18,11 +18,8 @@ constexpr size_t kMostLines = 100, kLongestName = 32;
 
 // The layout breaks a word only at a space or a hyphen, so a name wider than the line is cut to it.
 std::u32string fitted(std::u32string name, const TextFormat& format) {
-    Font& font = Font::find(format.font, format.bold, format.italic);
-    const auto widthOf = [&](std::u32string_view text) {
-        double width = 0;
-        for (const char32_t character : text) width += font.advance(font.drawable(character)) * format.size;
-        return width;
+    const auto widthOf = [&](const std::u32string& text) {
+        return TextLayout(text, format, TextLayout::kUnbounded, TextLayout::kUnbounded).extent.x;
     };
     if (widthOf(name) <= kTextWidth) return name;
     while (!name.empty() && widthOf(name) + widthOf(U"…") > kTextWidth) name.pop_back();
