@@ -7,6 +7,7 @@
 #include "tests/support/Battle.h"
 #include "tests/support/ClanPlay.h"
 #include "tests/support/Jobs.h"
+#include "tests/support/Menu.h"
 #include "tests/support/RealServer.h"
 
 namespace kivor::test {
@@ -18,14 +19,6 @@ constexpr int kRounds = 200, kWarmRounds = 10, kHalfway = kRounds / 2;
 void draw() {
     Sandbox::renderer().invalidate();
     Sandbox::renderer().draw(stage());
-}
-
-// Back up the menu's levels, from wherever the return button leads there.
-void returnToMenu(Harness& game) {
-    for (int level = 0; level < 3 && !Harness::canTap("txt_cariere"); ++level) {
-        game.tap("btn_return");
-        game.wait(3);
-    }
 }
 
 void visitHub(Harness& game) {
@@ -72,7 +65,6 @@ void fightForTheClan(Harness& game) {
     game.tap("txt_clan_exit");
     game.skip(3600);
     game.wait(2);
-    game.tap("btn_return");
     returnToMenu(game);
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/ClanPlay.h"
 #include "tests/support/Harness.h"
+#include "tests/support/Menu.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ using kivor::test::Harness;
 
 constexpr const char* kClans =
     R"({"response":{"clans_data":[{"clan_id":1,"percent":2500,"population":1}],"users_data":[]}})";
-
-void backToMenu(Harness& game) {
-    for (int step = 0; !Harness::canTap("txt_cariere"); ++step) {
-        if (step > 10) throw std::runtime_error("no way back to the main menu");
-        if (Harness::canTap("btn_return")) game.tap("btn_return");
-        game.wait(1);
-    }
-}
 
 void visitRating(Harness& game, const std::string& answer) {
     game.server.answers["getHighScores"] = answer;
@@ -40,7 +33,7 @@ void visitRoom(Harness& game, const std::string& snapshot) {
 void visitClans(Harness& game, const std::string& answer) {
     game.server.answers["getClans"] = answer;
     kivor::test::openClanHub(game);
-    backToMenu(game);
+    kivor::test::returnToMenu(game);
 }
 
 void join(Harness& game, const std::string& answer) {
@@ -52,7 +45,7 @@ void join(Harness& game, const std::string& answer) {
     game.tap("btn_south");
     game.awaitAnswers();
     game.step();
-    backToMenu(game);
+    kivor::test::returnToMenu(game);
 }
 
 }  // namespace
