@@ -32,8 +32,10 @@ void addFigure(Sprite& sheet, const MPlayerRaiting& look, const Rect& view, cons
     figure.setMask(sheet.add<Quad>(At{cell.x, cell.y}, cell.width, cell.height));
 }
 
-// Pages alternate between the two ends of the sway, where a gap at a joint would show.
-void shootSheets(Tour& tour, const std::string& name, const Grid& grid, int count, const Dresser& dress) {
+// Pages alternate between the two ends of the sway, where a gap at a joint would show. What a hand may hide is
+// shot at both ends, one page after the other.
+void shootSheets(Tour& tour, const std::string& name, const Grid& grid, int count, const Dresser& dress,
+                 bool atBothEnds = false) {
     const double width = stage().stageWidth() / grid.columns, height = stage().stageHeight() / grid.rows;
     for (int page = 1, number = 1; number <= count; ++page) {
         auto& sheet = GameBase::core->add<Sprite>();
@@ -45,8 +47,12 @@ void shootSheets(Tour& tour, const std::string& name, const Grid& grid, int coun
             const auto [row, column] = std::div(cell, grid.columns);
             addFigure(sheet, look, grid.view, {column * width, row * height, width, height});
         }
-        if (page % 2 == 1) tour.step(kStepsToRest);
+        if (page % 2 == 1 || atBothEnds) tour.step(kStepsToRest);
         tour.shoot(numbered("wardrobe_" + name + "_", page));
+        if (atBothEnds) {
+            tour.step(kStepsToRest);
+            tour.shoot(numbered("wardrobe_" + name + "_", ++page));
+        }
         sheet.drop();
     }
 }
@@ -121,12 +127,15 @@ TOUR(Wardrobe) {
         look.leg_id = number;
         look.boot_id = cycle(DConfig::boots, number);
     });
-    shootSheets(*this, "jewellery", kHands, countOf(DConfig::braces), [](MProfile& look, int number) {
-        look.brace_id = number;
-        const int ring = cycle(DConfig::rings, number), chain = (number + 1) / 2;
-        look.ring_id[ring] = ring;
-        (number % 2 == 1 ? look.short_neck_id : look.long_neck_id) = chain;
-    });
+    shootSheets(
+        *this, "jewellery", kHands, countOf(DConfig::braces),
+        [](MProfile& look, int number) {
+            look.brace_id = number;
+            const int ring = cycle(DConfig::rings, number), chain = (number + 1) / 2;
+            look.ring_id[ring] = ring;
+            (number % 2 == 1 ? look.short_neck_id : look.long_neck_id) = chain;
+        },
+        true);
     shootSheets(*this, "random_outfits", kFigures, 24, dressAtRandom);
 }
 
