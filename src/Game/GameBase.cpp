@@ -106,14 +106,21 @@ void GameBase::initSaveGame() {
 void GameBase::start_game() {
     m_check->getAction("check", {{"uuid", m_player->uid}});
     m_check->addEventListener(MServer::complete, *core, sendSave);
-    m_check->addEventListener(MServer::onError, *core, goOffline);
+    m_check->addEventListener(MServer::onError, *core, [] {
+        m_check->removeEventListener(MServer::onError, *core);
+        goOffline();
+    });
 }
 
 void GameBase::sendSave() {
+    m_check->removeEventListener(MServer::complete, *core);
     m_save->getAction(
         "save", {{"uuid", m_player->uid}, {"respect", m_player->respects}, {"user_data", m_player->getPlayerData()}});
     m_save->addEventListener(MServer::complete, *core, finishStartUp);
-    m_save->addEventListener(MServer::onError, *core, goOffline);
+    m_save->addEventListener(MServer::onError, *core, [] {
+        m_save->removeEventListener(MServer::onError, *core);
+        goOffline();
+    });
 }
 
 void GameBase::goOffline() {

@@ -3,6 +3,7 @@
 #include "Game/data/resource/TPreloaderAsset.h"
 #include "Game/models/MAdMob.h"
 #include "Game/models/SoundManager.h"
+#include "Game/models/server/MServer.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -69,6 +70,22 @@ TEST_F(Start, AFailedCheckOrSaveEndsInTheMenuOffline) {
         EXPECT_TRUE(canTap("txt_cariere"));
         EXPECT_TRUE(logged("Не удалось подключиться к серверу"));
         EXPECT_EQ(server.sent("save").size(), isCheckAnswered ? 1 : 0);
+    }
+}
+
+// An answer takes off its own handler, a failure the failure's; whatever stays can no longer be reached.
+TEST_F(Start, EachStartUpOutcomeTakesOffItsHandler) {
+    struct Case {
+        bool isCheckAnswered, isSaveAnswered;
+        size_t checkListeners, saveListeners;
+    } cases[] = {{false, false, 1, 0}, {true, false, 1, 1}, {true, true, 1, 2}};
+    for (const Case& c : cases) {
+        server.answers.clear();
+        if (c.isCheckAnswered) server.answers["check"] = "{}";
+        if (c.isSaveAnswered) server.answers["save"] = "";
+        start();
+        EXPECT_EQ(GameBase::m_check->listenerCount(), c.checkListeners) << c.isCheckAnswered << c.isSaveAnswered;
+        EXPECT_EQ(GameBase::m_save->listenerCount(), c.saveListeners) << c.isCheckAnswered << c.isSaveAnswered;
     }
 }
 

@@ -68,6 +68,10 @@ TEST_F(Display, AHeldNodeGoesWithItsHolder) {
     EXPECT_TRUE(stage().children().empty());
 }
 
+int freeCalls = 0;
+void countFree() { ++freeCalls; }
+void countOtherFree() { ++freeCalls; }
+
 TEST_F(Display, ARepeatedSubscriptionCountsOnce) {
     EventDispatcher source;
     for (int i = 0; i < 2; ++i) source.addEventListener("ping", *this, &Display::count);
@@ -76,6 +80,74 @@ TEST_F(Display, ARepeatedSubscriptionCountsOnce) {
     source.removeEventListener("ping", *this);
     source.dispatchEvent("ping");
     EXPECT_EQ(triggers, 1);
+}
+
+// Whatever the kind of handler, subscribing the same one again changes nothing; different ones all run.
+TEST_F(Display, TheSameHandlerOfAnyKindCountsOnceAndDifferentOnesEachRun) {
+    const auto lambda = [this] { ++triggers; };
+    const auto byNumber = [this](int step) { return [this, step] { triggers += step; }; };
+    const std::function<void()> stored = countFree;
+    struct Case {
+        const char* what;
+        std::function<void(EventDispatcher&, Display&)> subscribeTwice;
+        int calls;
+    } cases[] = {
+        {"a free function",
+         [](EventDispatcher& s, Display& d) {
+             for (int i = 0; i < 2; ++i) s.addEventListener("e", d, countFree);
+         },
+         1},
+        {"a stored lambda",
+         [&](EventDispatcher& s, Display& d) {
+             for (int i = 0; i < 2; ++i) s.addEventListener("e", d, lambda);
+         },
+         1},
+        {"a function in a std::function",
+         [&](EventDispatcher& s, Display& d) {
+             for (int i = 0; i < 2; ++i) s.addEventListener("e", d, stored);
+         },
+         1},
+        {"one lambda made twice with the same capture",
+         [&](EventDispatcher& s, Display& d) {
+             for (int i = 0; i < 2; ++i) s.addEventListener("e", d, byNumber(1));
+         },
+         1},
+        {"one lambda with different captures",
+         [&](EventDispatcher& s, Display& d) {
+             for (int i = 1; i <= 2; ++i) s.addEventListener("e", d, byNumber(i));
+         },
+         3},
+        {"two functions",
+         [](EventDispatcher& s, Display& d) {
+             s.addEventListener("e", d, countFree);
+             s.addEventListener("e", d, countOtherFree);
+         },
+         2},
+        {"two lambdas",
+         [](EventDispatcher& s, Display& d) {
+             s.addEventListener("e", d, [&d] { ++d.triggers; });
+             s.addEventListener("e", d, [&d] { ++d.triggers; });
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        triggers = freeCalls = 0;
+        EventDispatcher source;
+        c.subscribeTwice(source, *this);
+        source.dispatchEvent("e");
+        EXPECT_EQ(triggers + freeCalls, c.calls) << c.what;
+    }
+
+    // The same handler under another owner or another event is another subscription.
+    triggers = 0;
+    EventDispatcher source;
+    Owner other;
+    source.addEventListener("e", *this, lambda);
+    source.addEventListener("e", other, lambda);
+    source.addEventListener("f", *this, lambda);
+    source.dispatchEvent("e");
+    source.dispatchEvent("f");
+    EXPECT_EQ(triggers, 3);
 }
 
 TEST_F(Display, ATouchStaysWithItsNodeInsideTheStageAndMovesOnceAStep) {
