@@ -89,5 +89,21 @@ TEST_F(Windows, TheStarsAreChosenOnceAndLeadToTheRightPage) {
     EXPECT_THAT(pages, ElementsAre(settings.discussion_page, settings.store_page));
 }
 
+// A finger put down on one and lifted on another does nothing: the one it left counts no release.
+TEST_F(Windows, AStarOrASpotActsOnlyOnATouchThatEndsOnIt) {
+    const std::pair<const char*, const char*> slips[] = {
+        {"star_2", "star_5"}, {"btn_donate", "btn_fanat"}, {"btn_fanat", "btn_donate"}};
+    start();
+    tap("txt_cariere", "txt_bitovuha");
+    GameBase::v_club->t_rate->show();
+    for (const auto& [from, to] : slips) {
+        drag(spotOf(from), spotOf(to));
+        EXPECT_TRUE(findAll("bg_start_on").empty()) << from;
+        EXPECT_FALSE(shows("txt_donate_watch") || shows("txt_fanat_buy")) << from;
+    }
+    tap("star_2");
+    EXPECT_EQ(findAll("bg_start_on").size(), 2);
+}
+
 }  // namespace
 }  // namespace kivor::test

@@ -26,7 +26,7 @@ template <class Spot>
 void addSpot(Sprite& bar, At place, std::function<void()> open) {
     Spot& spot = bar.add<Spot>(std::move(place), kSectionWidth, kBarHeight, DLang::BLACK, 0);
     spot.setHandCursor(true);
-    spot.onTouchEnded(spot, std::move(open));
+    spot.onTouchEndedOn(spot, std::move(open));
 }
 
 void floatAway(TextToGUI& label, const std::string& text) {

@@ -88,6 +88,14 @@ void Node::onTouchEnded(const Owner& owner, std::function<void()> handler) {
     });
 }
 
+void Node::onTouchEndedOn(const Owner& owner, std::function<void()> handler) {
+    onTouch(owner, [this, handler = std::move(handler)](const Touch& touch) {
+        if (touch.phase != TouchPhase::Ended) return;
+        const Node* hit = hitTestFromParent(parent_ ? parent_->globalToLocal(touch.position) : touch.position);
+        if (hit && contains(*hit)) handler();
+    });
+}
+
 void Node::contentChanged() {
     ++revision_;
     placementChanged();

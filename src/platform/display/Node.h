@@ -106,6 +106,8 @@ public:
     void onTouch(const Owner& owner, std::function<void(const Touch&)> handler);
     // Calls back when a touch that began on the node ends, wherever that is.
     void onTouchEnded(const Owner& owner, std::function<void()> handler);
+    // Calls back when a touch that began on the node ends on it too, as a button acts.
+    void onTouchEndedOn(const Owner& owner, std::function<void()> handler);
 
     virtual void paint(Painter& painter) const = 0;
     // Changes whenever what the node paints does, but not with its own transform.

@@ -45,7 +45,7 @@ void TRateGame::buildStars() {
     for (int id = 1; id <= stars.kCount; ++id) {
         stars[id] = &add<TRateGameStar>({0, 0, numbered("star_", id)});
         centreAt(*stars[id], kFirstStarCentre + Point{(id - 1) * kStarStep, 0});
-        stars[id]->onTouchEnded(*this, [this, id] { update(id); });
+        stars[id]->onTouchEndedOn(*this, [this, id] { update(id); });
     }
 }
 
