@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/ui/clan/TClanDefence.h"
+#include "Game/views/clan/VClan.h"
 #include "tests/support/ClanPlay.h"
 #include "tests/support/GameTest.h"
 
@@ -121,6 +122,23 @@ TEST_F(Clan, EachCoolDownOpensByItself) {
     EXPECT_THAT(openAfter(86397), ElementsAre(true, true, false));
     EXPECT_THAT(openAfter(86400), ElementsAre(true, true, true));
     EXPECT_TRUE(canTap("txt_clan_attack"));
+}
+
+// The polls go by whole seconds elapsed, so an action 0.03 s short of its period is still closed.
+TEST_F(Clan, APollOpensAnActionAtItsFullPeriodAndNotBefore) {
+    serve({});
+    start([](MPlayer& player) { player.clan_id = 1; });
+    openClanHub(*this);
+    const auto shortOf = [this](double period, double seconds) { return now() - (period - seconds) * 1000; };
+    player().tm_clan_attack = player().tm_clan_defence = shortOf(3600, 1.03);
+    player().tm_clan_money = shortOf(86400, 1.03);
+    GameBase::v_clan->t_clan->update();
+    const auto open = [] { return std::vector{isOpen("clan_defence"), isOpen("clan_attack"), shows("clan_income")}; };
+    EXPECT_THAT(open(), ElementsAre(false, false, false));
+    wait(1.2);  // a tick at 0.03 s short
+    EXPECT_THAT(open(), ElementsAre(false, false, false));
+    wait(1);
+    EXPECT_THAT(open(), ElementsAre(true, true, true));
 }
 
 TEST_F(Clan, AnAnswerAfterThePlayerHasLeftBringsBackAHubThatWorks) {

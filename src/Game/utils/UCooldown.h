@@ -24,8 +24,9 @@ public:
     void stop() { poll_.stop(); }
 
 private:
+    // Whole seconds elapsed, so that an action opens at its full period even where the stamp's time has a fraction.
     void tick() {
-        const int left = toInt(period_ - elapsed_());
+        const int left = toInt(period_ - toInt(elapsed_()));
         if (left <= 0) stop();
         show_(left);
     }
