@@ -1,7 +1,9 @@
 // Random play from one seed: taps, drags, keys, text, resizes, clock jumps, restarts and answers that fail, come late
 // or make no sense. Whatever comes, nothing breaks, money never goes below 0, the save loads, and the way back to the
-// main menu stays open. KIVOR_MONKEY_EVENTS sets the length of the run and KIVOR_MONKEY_SEED its seed.
+// main menu stays open. KIVOR_MONKEY_EVENTS sets the length of the run and KIVOR_MONKEY_SEED its seed, which each run
+// prints.
 #include <deque>
+#include <iostream>
 #include <random>
 
 #include "platform/display/Button.h"
@@ -28,8 +30,9 @@ constexpr int kMostDrivingSteps = 30 * kStepsPerSecond;
 const std::vector<std::string> kExits{
     "ad_close",      "btn_tutorial_ok", "txt_daily_take", "btn_close_def",   "btn_clan_attack_close",
     "txt_car_close", "btn_close_club",  "btn_close",      "btn_return_room", "btn_return"};
-// What the first-run tutorial leads through in the studio, where its overlay leaves no exit open.
-const std::vector<std::string> kTutorialWay{"btn_buy", "btn_bui_shop", "btn_rec", "txt_rec_start"};
+// What the first-run tutorial leads through where its overlay leaves no exit open: the studio's steps, and the club
+// entry, the one row of the career level that its last overlay in the menu leaves open.
+const std::vector<std::string> kTutorialWay{"btn_buy", "btn_bui_shop", "btn_rec", "txt_rec_start", "txt_club"};
 // The main level of the menu's list.
 const std::vector<std::string> kMenuEntries{"txt_cariere", "txt_battle",  "txt_studio",
                                             "txt_player",  "txt_raiting", "btn_room"};
@@ -386,6 +389,7 @@ protected:
 
 TEST_F(Monkey, RandomPlayBreaksNothingAndAlwaysLeadsBackToTheMenu) {
     const long long events = fromEnvironment("KIVOR_MONKEY_EVENTS", kDefaultEvents);
+    std::cout << "KIVOR_MONKEY_SEED=" << seed << " KIVOR_MONKEY_EVENTS=" << events << " replay this run\n";
     begin();
     for (event = 1; event <= events && !HasFailure(); ++event) {
         try {
