@@ -14,17 +14,8 @@ namespace kivor::test {
 namespace {
 
 void ownEverything(MPlayer& player) {
-    for (const auto& [kind, records] : {std::pair{"hair", &DConfig::hairs},
-                                        {"shirt", &DConfig::shirts},
-                                        {"jaket", &DConfig::jakets},
-                                        {"leg", &DConfig::legs},
-                                        {"boot", &DConfig::boots},
-                                        {"glass", &DConfig::glasses},
-                                        {"ring", &DConfig::rings},
-                                        {"brace", &DConfig::braces},
-                                        {"short_neck", &DConfig::short_necks},
-                                        {"long_neck", &DConfig::long_necks}})
-        for (const DGarment& garment : *records) player.inventory.push_back({garment.id, kind});
+    for (const auto& [kind, records] : DConfig::garment_kinds)
+        for (const DGarment& garment : *records) player.inventory.push_back({garment.id, std::string(kind)});
     for (int number = 1; number <= 10; ++number) {
         player.add_track();
         player.add_albom(numbered("Самый длинный альбом № ", number));

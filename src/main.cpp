@@ -1,5 +1,6 @@
 // Puts the real devices together and runs the loop.
 #include <iostream>
+#include <pugixml.hpp>
 #include <random>
 #include <thread>
 
@@ -9,17 +10,37 @@
 #include "platform/display/Texture.h"
 #include "platform/storage/Embedded.h"
 
+namespace {
+
+constexpr const char* kTitle = "Кивор";
+
+// Said before the game's own texts are loaded.
+std::string shippedText(const std::string& assets, const char* key) {
+    pugi::xml_document texts;
+    texts.load_file((assets + "/lang/ru.xml").c_str());
+    return texts.child("list").child("ui").child(key).text().as_string(key);
+}
+
+}  // namespace
+
 int main() try {
     using namespace platform;
     const std::string assets = shippedFolder();
     const Settings settings = Settings::load(assets + "/config/settings.xml");
-    Window window("Кивор", settings.window_width, settings.window_height);
+    // Another copy plays this career: the two would write over each other's saves.
+    Storage storage(playerFolder());
+    if (!storage.hold()) {
+        const std::string text = shippedText(assets, "txt_already_running");
+        std::cerr << "kivor: " << text << '\n';
+        showMessage(kTitle, text);
+        return 1;
+    }
+    Window window(kTitle, settings.window_width, settings.window_height);
     window.setIcon(Pixels::decodePng(embeddedFile("icon.png"), "icon.png"));
 
     SystemClock clock;
     std::random_device entropy;
     Random random(uint64_t{entropy()} << 32 | entropy());
-    Storage storage(playerFolder());
     const std::unique_ptr<Audio> audio = openAudio();
     const std::unique_ptr<Http> http = openHttps(settings.server_ca);
     LocalAds ads;

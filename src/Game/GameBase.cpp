@@ -12,6 +12,7 @@
 #include "Game/models/MPlayer.h"
 #include "Game/models/SoundManager.h"
 #include "Game/models/server/MServer.h"
+#include "Game/ui/TSaveNotice.h"
 #include "Game/ui/TUpMenu.h"
 #include "Game/utils/Log.h"
 #include "Game/utils/TimeUtils.h"
@@ -27,6 +28,7 @@
 #include "Game/views/room/VRoom.h"
 #include "Game/views/shop/VShop.h"
 #include "Game/views/studio/VStudio.h"
+#include "Main.h"
 #include "platform/app/Runtime.h"
 
 namespace game {
@@ -60,6 +62,8 @@ void GameBase::initModels() {
 }
 
 void GameBase::initViews() {
+    // Above the overlay of clips too, so that it shows over every screen from the first save on.
+    Main::STAGE->add<TSaveNotice>(*m_player);
     v_register = create<VRegister>();
     v_register->initView();
     v_menu = create<VMenu>();

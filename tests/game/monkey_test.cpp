@@ -393,7 +393,14 @@ TEST_F(Monkey, RandomPlayBreaksNothingAndAlwaysLeadsBackToTheMenu) {
     begin();
     for (event = 1; event <= events && !HasFailure(); ++event) {
         try {
+            // Now and then saves fail for a while, as on a full disk; the notice shows exactly while they do.
+            if (oneIn(150)) storage.refusal = storage.refusal.empty() ? "No space left on device" : "";
+            const int writes = storage.writes;
             playOne();
+            if (storage.writes != writes) {
+                ASSERT_EQ(shows("save_notice"), !storage.refusal.empty()) << story();
+            }
+            ASSERT_EQ(shows("save_notice"), player().isSaveFailing()) << story();
             // Else the records of a long run fill the memory.
             log.clear();
             server.forgetSent();

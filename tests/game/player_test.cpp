@@ -46,8 +46,8 @@ TEST_F(Player, AHandWrittenSaveWithReferencesGapsAndWrongKindsLoads) {
         "\x01"s;
     storage.write(MPlayer::kSaveFile, deflateRaw(amf));
     restart();
-    EXPECT_EQ(player().getData()["inventory"],
-              json::parse(R"([{"id":3,"type":"hair"},{"id":5,"type":"hair"},{"id":3,"type":"hair"}])"));
+    // A garment is owned once, however often the save names it.
+    EXPECT_EQ(player().getData()["inventory"], json::parse(R"([{"id":3,"type":"hair"},{"id":5,"type":"hair"}])"));
     EXPECT_EQ(player().login, "hair");
     EXPECT_EQ(player().money, 20);
     EXPECT_EQ(player().hair_id, 2);
@@ -97,9 +97,10 @@ TEST_F(Player, AChangeIsInTheFileBeforeItIsAnnounced) {
     player().update_buy_fanats(100, 500);
     player().update_ring(12);
     player().update_clan(250, 2);
-    EXPECT_THAT(seen, ElementsAre(100, 300, 500, 800, 12, 800, 250, 550));
-    EXPECT_EQ(storage.writes, 4);
-    EXPECT_EQ(saved()->clan_id, 0);
+    // The trade and the joining are written once each, whole, before their events go out in their order.
+    EXPECT_THAT(seen, ElementsAre(100, 800, 500, 800, 12, 800, 250, 550));
+    EXPECT_EQ(storage.writes, 3);
+    EXPECT_EQ(saved()->clan_id, 2);
 }
 
 TEST_F(Player, ElapsedTimeIsCutForMostKeptForClansAndSaturatesAfter2038) {

@@ -62,6 +62,15 @@ TEST(Amf3, ReadsSealedMembersAndRefusesWhatWouldNeverEnd) {
         EXPECT_FALSE(decodeAmf3(bytes));
 }
 
+// Each level of nesting used to double the cost, so that 19 were refused.
+TEST(Amf3, NestsThirtyTwoDeepAndNoDeeper) {
+    for (const auto& [levels, isRead] : {std::pair{32, true}, {33, false}}) {
+        std::string nested;
+        for (int level = 0; level < levels; ++level) nested += "\x09\x03\x01";
+        EXPECT_EQ(decodeAmf3(nested + "\x01").has_value(), isRead) << levels;
+    }
+}
+
 TEST(Deflate, IsRawAndBounded) {
     EXPECT_EQ(inflateRaw("\x01\x02\x00\xFD\xFFhi"s, 2), "hi");
     const std::string packed = deflateRaw(std::string(100000, 'a'));

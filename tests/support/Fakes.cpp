@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/Log.h"
+
 namespace kivor::test {
 
 double FakeRandom::next() {
@@ -14,7 +16,13 @@ double FakeRandom::next() {
 
 bool CountingStorage::write(const std::string& name, std::string_view bytes) {
     ++writes;
-    return Storage::write(name, bytes);
+    if (!refusal.empty()) {
+        logLine("Cannot write " + path(name) + ": " + refusal);
+        return false;
+    }
+    if (!Storage::write(name, bytes)) return false;
+    if (isRecording) recorded.emplace_back(name, bytes);
+    return true;
 }
 
 void RecordingAudio::play(const std::string& name, double /*volume*/, bool isLoop) {

@@ -35,6 +35,11 @@ public:
     bool write(const std::string& name, std::string_view bytes) override;
 
     int writes = 0;
+    // While not empty, every write fails for this reason, as on a full or read-only disk, and changes no file.
+    std::string refusal;
+    // While true, every write that succeeds is kept here: the name, and the bytes.
+    bool isRecording = false;
+    std::vector<std::pair<std::string, std::string>> recorded;
 };
 
 class RecordingAudio : public Audio {

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr double kStartingMoney = 20;
-constexpr size_t kMostAlboms = 10;
 // The server counts territory in hundredths of a percent, and an attack wins one of them.
 constexpr double kUnitsPerPercent = 100;
 
@@ -47,9 +46,22 @@ MPlayer::MPlayer() {
     wall_id = 1;
 }
 
+MPlayer::Batch::~Batch() {
+    if (--player_.batchDepth_ > 0) return;
+    if (std::exchange(player_.isSaveDue_, false)) player_.write();
+    for (const auto& [event, data] : std::exchange(player_.dueEvents_, {})) player_.dispatchEvent(event, {data});
+}
+
 void MPlayer::saveAndAnnounce(std::string_view event, double data) {
     save_game();
-    if (!event.empty()) dispatchEvent(event, {data});
+    if (!event.empty()) announce(event, data);
+}
+
+void MPlayer::announce(std::string_view event, double data) {
+    if (batchDepth_ > 0)
+        dueEvents_.emplace_back(event, data);
+    else
+        dispatchEvent(event, {data});
 }
 
 void MPlayer::change(int& field, int value, std::string_view event) {
@@ -88,6 +100,7 @@ void MPlayer::update_face_exclusive(int id) {
 }
 
 void MPlayer::update_buy_fanats(int price, int amount) {
+    const Batch trade = batch();
     remove_money(price);
     add_fan(amount);
 }
@@ -108,6 +121,7 @@ void MPlayer::add_albom(const std::string& name) {
 }
 
 void MPlayer::update_clan(int price, int id) {
+    const Batch join = batch();
     remove_money(price);
     clan_id = id;
 }

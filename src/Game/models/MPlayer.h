@@ -23,10 +23,32 @@ public:
                                       UPDATE_MONEY_ADD = "onUpdateMoneyAdd",
                                       UPDATE_MONEY_REMOVE = "onUpdateMoneyRemove",
                                       UPDATE_RESPECT_ADD = "onUpdateRespectAdd", UPDATE_FAN_ADD = "onUpdateFanAdd";
+    // Raised when saves begin to fail (data 1) and when one succeeds again (data 0).
+    static constexpr std::string_view SAVE_FAILING = "onSaveFailing";
     static constexpr const char *kSaveFile = "sst.vemt", *kNoUid = "0";
     static constexpr size_t kLongestLogin = 18;  // in characters
+    // What the studio keeps: the tracks of one album, and the albums.
+    static constexpr size_t kMostTracks = 10, kMostAlboms = 10;
+    // The most that a save may inflate to. What the game holds takes a few kilobytes.
+    static constexpr size_t kLargestSave = 1 << 20;
+
+    // Several changes that make one operation and so are written once. While one of these lives, saving waits for the
+    // outermost one to end; then the file is written, if anything asked for it, and the changes are announced, in the
+    // order in which they were made.
+    class Batch {
+    public:
+        explicit Batch(MPlayer& player) : player_(player) { ++player_.batchDepth_; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        MPlayer& player_;
+    };
 
     MPlayer();
+
+    [[nodiscard]] Batch batch() { return Batch(*this); }
 
     void update_login(const std::string& name);
     void update_face(int id) { change(face_id, id, UPDATE_FACE); }
@@ -70,7 +92,7 @@ public:
     // The eleventh album takes the place of the first of the worst.
     void add_albom(const std::string& name);
     void update_wall(int id) { wall_id = id; }
-    // Pays through remove_money, and only then takes the clan.
+    // Pays through remove_money and takes the clan, in one write.
     void update_clan(int price, int id);
     void update_clan_territory(int attacked_id);
     // Takes the two lists of the server's clan answer. An entry whose numbers are not finite numbers is skipped.
@@ -94,10 +116,15 @@ public:
     double getTimeClanDefence() const;
     double getTimeClanMoney() const;
 
-    // Rewrites the whole file. A failure is logged, and play goes on.
-    void save_game() const;
-    // False if there is no save, or one that cannot be decoded and has been moved aside.
+    // Rewrites the whole file, or, inside a batch, has it rewritten at the batch's end. A failure is logged and raises
+    // SAVE_FAILING, and play goes on; each later save tries again.
+    void save_game();
+    bool isSaveFailing() const { return isSaveFailing_; }
+    // False if there is no save, or one that cannot be decoded. A damaged save, whether it can be decoded or not, is
+    // kept under a free name before anything is written over it.
     bool load_game();
+    // The saved keys that a decoded save lacks or holds as the wrong kind of value.
+    static std::vector<std::string> faultyKeys(const nlohmann::json& data);
     nlohmann::json getData() const;
     void update(const nlohmann::json& data);
     void update_character(const nlohmann::json& data);
@@ -127,11 +154,21 @@ public:
 
 private:
     void change(int& field, int value, std::string_view event = {});
+    void announce(std::string_view event, double data);
+    void write();
+    // Keeps every list to what the game itself can make, so that any save that loads is written back small.
+    void keepToWhatTheGameHolds();
     void count(double& total, double sign, int amount, std::string_view event);
     void changeRing(int number, int value);
     void saveAndAnnounce(std::string_view event, double data = 0);
     int exclusiveSkin() const;
     void logCharacter() const;
+
+    int batchDepth_ = 0;
+    bool isSaveDue_ = false, isSaveFailing_ = false;
+    std::vector<std::pair<std::string_view, double>> dueEvents_;
+    // The bytes of a damaged save, until they have been kept aside.
+    std::optional<std::string> damaged_;
 };
 
 }  // namespace game

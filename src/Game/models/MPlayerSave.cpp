@@ -1,5 +1,9 @@
 // The player's save file and snapshot. The file is one AMF3 object in one raw DEFLATE stream.
+#include <set>
+
+#include "Game/data/config/DConfig.h"
 #include "Game/models/Fields.h"
+#include "Game/utils/Parser.h"
 #include "platform/app/Runtime.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Amf3.h"
@@ -10,8 +14,41 @@ namespace {
 
 using nlohmann::json;
 
-// A player who owns everything takes a few kilobytes.
-constexpr size_t kLargestSave = 1 << 20;
+bool isInCatalogue(const MItem& item) {
+    for (const auto& [kind, records] : DConfig::garment_kinds)
+        if (kind == item.type) return std::ranges::any_of(*records, [&](const DGarment& g) { return g.id == item.id; });
+    return false;
+}
+
+// Whether a stored value is of the kind that the game writes in the place of `written`.
+bool isOfKind(const json& stored, const json& written) {
+    if (written.is_number()) return stored.is_number() && std::isfinite(stored.get<double>());
+    if (written.is_boolean() || written.is_string()) return stored.type() == written.type();
+    return written.is_array() && stored.is_array();
+}
+
+// The members that one element of each list has.
+const json& elementOf(const std::string& list) {
+    static const json items = {{"id", 0}, {"type", ""}}, tracks = {{"id", 0}},
+                      alboms = {{"id", 0}, {"name", ""}, {"quality", 0}};
+    return list == "inventory" ? items : list == "tracks" ? tracks : alboms;
+}
+
+bool isWhole(const json& stored, const std::string& key, const json& written) {
+    const json& value = Parser::member(stored, key);
+    if (!isOfKind(value, written)) return false;
+    if (!written.is_array()) return true;
+    return std::ranges::all_of(value, [&](const json& element) {
+        return element.is_object() && std::ranges::all_of(elementOf(key).items(), [&](const auto& member) {
+                   return isOfKind(Parser::member(element, member.key()), member.value());
+               });
+    });
+}
+
+template <class Record>
+void keepFirst(std::vector<Record>& records, size_t count) {
+    if (records.size() > count) records.erase(records.begin() + static_cast<std::ptrdiff_t>(count), records.end());
+}
 
 json snapshotOf(const MProfile& profile) {
     json data;
@@ -39,19 +76,58 @@ std::optional<json> MPlayer::decodeSave(std::string_view bytes) {
     return data;
 }
 
-void MPlayer::save_game() const { runtime().devices.storage.write(kSaveFile, encodeSave(getData())); }
+void MPlayer::save_game() {
+    if (batchDepth_ > 0)
+        isSaveDue_ = true;
+    else
+        write();
+}
+
+// A damaged save is kept first, so that nothing is written over the only copy of a career.
+void MPlayer::write() {
+    Storage& storage = runtime().devices.storage;
+    if (damaged_) {
+        const std::optional<std::string> aside = storage.keepAside(kSaveFile, *damaged_);
+        if (aside) Log::log("The damaged save is kept as " + *aside);
+        if (aside) damaged_.reset();
+    }
+    const bool isWritten = !damaged_ && storage.write(kSaveFile, encodeSave(getData()));
+    if (isWritten != isSaveFailing_) return;
+    isSaveFailing_ = !isWritten;
+    dispatchEvent(SAVE_FAILING, {isSaveFailing_ ? 1.0 : 0.0});
+}
 
 bool MPlayer::load_game() {
-    const Storage& storage = runtime().devices.storage;
-    const std::optional<std::string> bytes = storage.read(kSaveFile);
+    const std::optional<std::string> bytes = runtime().devices.storage.read(kSaveFile);
     if (!bytes) return false;
     Log::log("Загружаем игрока...");
     const std::optional<json> data = decodeSave(*bytes);
-    if (data)
-        update(*data);
-    else
-        Log::log("The save cannot be decoded; it is kept as " + storage.moveAside(kSaveFile));
+    const std::vector<std::string> faults = data ? faultyKeys(*data) : std::vector<std::string>{};
+    if (!data) Log::log("The save cannot be decoded");
+    if (!faults.empty()) {
+        std::string names;
+        for (const std::string& key : faults) names += (names.empty() ? "" : ", ") + key;
+        Log::log("The save lacks, or holds the wrong kind of value for: " + names);
+    }
+    if (!data || !faults.empty()) damaged_ = *bytes;
+    if (data) update(*data);
     return data.has_value();
+}
+
+std::vector<std::string> MPlayer::faultyKeys(const json& data) {
+    std::vector<std::string> faults;
+    const json fresh = MPlayer().getData();
+    for (const auto& [key, written] : fresh.items())
+        if (!isWhole(data, key, written)) faults.push_back(key);
+    return faults;
+}
+
+void MPlayer::keepToWhatTheGameHolds() {
+    std::set<std::pair<int, std::string>> owned;
+    std::erase_if(inventory,
+                  [&](const MItem& item) { return !isInCatalogue(item) || !owned.emplace(item.id, item.type).second; });
+    keepFirst(tracks, kMostTracks);
+    keepFirst(alboms, kMostAlboms);
 }
 
 json MPlayer::getData() const {
@@ -82,6 +158,7 @@ void MPlayer::update_character(const json& data) {
     fields::eachBodyPart(*this, fields::readerOf(data));
     fields::eachBelonging(*this, fields::readerOf(data));
     fields::eachProgress(*this, fields::readerOf(data));
+    keepToWhatTheGameHolds();
     logCharacter();
 }
 

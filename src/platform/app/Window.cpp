@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -169,11 +170,23 @@ void Window::followStage(Stage& stage) {
 
 std::string shippedFolder() { return taken(SDL_GetBasePath()) + "assets"; }
 
+// Where the folder cannot be made, as on a read-only disk, the game still plays, and says that it cannot save.
 std::string playerFolder() {
     std::string folder = taken(SDL_GetPrefPath("", "kivor"));
-    if (folder.empty()) throw Fatal(std::string("there is no folder for the player's files: ") + SDL_GetError());
-    folder.pop_back();  // the closing slash
-    return folder;
+    if (!folder.empty()) {
+        folder.pop_back();  // the closing slash
+        return folder;
+    }
+    logLine(std::string("Cannot make the folder for the player's files: ") + SDL_GetError());
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && *data) return std::string(data) + "/kivor";
+    return std::string(home && *home ? home : ".") + "/.local/share/kivor";
+}
+
+void showMessage(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+        logLine(std::string("Cannot show a message: ") + SDL_GetError());
 }
 
 void openInBrowser(const std::string& address) {

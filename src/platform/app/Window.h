@@ -43,8 +43,10 @@ private:
 
 // The folder of the shipped files, beside the executable.
 std::string shippedFolder();
-// The player's own folder, made if need be.
+// The player's own folder, made if need be; where it cannot be made, the place where it would be.
 std::string playerFolder();
 void openInBrowser(const std::string& address);
+// A window of its own with the text and an OK button, which returns once it is closed; without a display, nothing.
+void showMessage(const std::string& title, const std::string& text);
 
 }  // namespace platform

@@ -103,7 +103,7 @@ public:
     explicit Reader(std::string_view bytes) : rest_(bytes) {}
 
     json value() {
-        spend(kCostOfValue);
+        build(kCostOfValue);
         switch (const uint8_t marker = byte()) {
             case kUndefined:
             case kNull: return nullptr;
@@ -117,7 +117,9 @@ public:
     }
 
 private:
-    // References let a few bytes stand for a huge value, so all that is built is paid for, in bytes of memory.
+    // References let a few bytes stand for a huge value, so all that is built is paid for, in bytes of memory: each
+    // value once where it lies, and once more for the copy that the table of each object around it keeps. So the cost
+    // grows with the depth, and no faster.
     static constexpr size_t kBudget = 32 << 20, kCostOfValue = 64;
     static constexpr int kDeepest = 32;
 
@@ -133,6 +135,11 @@ private:
 
     void spend(size_t cost) {
         if ((spent_ += cost) > kBudget) throw Malformed();
+    }
+    // What becomes part of the value being read.
+    void build(size_t cost) {
+        built_ += cost;
+        spend(cost);
     }
     void reach(int depth) {
         if (depth > kDeepest) throw Malformed();
@@ -171,7 +178,7 @@ private:
         const uint32_t header = u29();
         const std::string_view characters = header & kInline ? take(header >> 1) : entry(texts_, header >> 1);
         if (header & kInline && !characters.empty()) texts_.push_back(characters);
-        spend(characters.size());
+        build(characters.size());
         return std::string(characters);
     }
 
@@ -181,11 +188,11 @@ private:
         if (!(header & kInline)) {
             const std::optional<Stored>& stored = entry(objects_, header >> 1);
             if (!stored) throw Malformed();  // it is still being read, so it holds itself
-            spend(stored->cost);
+            build(stored->cost);
             reach(depth_ + stored->height);
             return stored->value;
         }
-        const size_t index = objects_.size(), spentBefore = spent_;
+        const size_t index = objects_.size(), builtBefore = built_;
         objects_.emplace_back();
         const int deepestBefore = std::exchange(deepest_, 0);
         reach(++depth_);
@@ -196,9 +203,10 @@ private:
             result = object(header);
         else
             take(marker == kDate ? sizeof(double) : header >> 1);
-        objects_[index] = {result, spent_ - spentBefore, deepest_ - --depth_};
+        const size_t cost = built_ - builtBefore;
+        objects_[index] = {result, cost, deepest_ - --depth_};
         deepest_ = std::max(deepest_, deepestBefore);
-        spend(spent_ - spentBefore);  // for the table's copy
+        spend(cost);  // for the table's copy, which is no part of the value
         return result;
     }
 
@@ -213,7 +221,7 @@ private:
         const Traits traits = header & kInlineTraits ? readTraits(header) : entry(traits_, header >> 2);
         json members = json::object();
         for (const std::string& key : traits.sealed) {
-            spend(key.size());
+            build(key.size());
             members[key] = value();
         }
         if (traits.isDynamic)
@@ -236,7 +244,7 @@ private:
     std::vector<std::string_view> texts_;
     std::vector<Traits> traits_;
     std::vector<std::optional<Stored>> objects_;
-    size_t spent_ = 0;
+    size_t spent_ = 0, built_ = 0;
     int depth_ = 0, deepest_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/storage/Storage.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +22,14 @@ File openFile(const std::string& path, const char* mode) { return {std::fopen(pa
 
 std::string trouble(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// A rename is only lasting once the folder that holds the name is on the disk too.
+bool syncFolder(const std::string& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = handle >= 0 && fsync(handle) == 0;
+    if (handle >= 0) close(handle);
+    return isSynced;
 }
 
 }  // namespace
@@ -47,21 +57,49 @@ bool Storage::write(const std::string& name, std::string_view bytes) {
     const File file = openFile(draft, "wb");
     if (file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
-        std::rename(draft.c_str(), target.c_str()) == 0)
-        return true;
+        std::rename(draft.c_str(), target.c_str()) == 0) {
+        if (syncFolder(folder_)) return true;
+        logLine(trouble("Cannot sync the folder of", target));
+        return false;
+    }
     logLine(trouble("Cannot write", target));
     if (file) std::remove(draft.c_str());
     return false;
 }
 
-std::string Storage::moveAside(const std::string& name) const {
+std::optional<std::string> Storage::keepAside(const std::string& name, std::string_view bytes) {
     for (int number = 1;; ++number) {
         std::string aside = name + ".damaged-" + std::to_string(number);
-        if (std::filesystem::exists(path(aside))) continue;
-        if (std::rename(path(name).c_str(), path(aside).c_str()) != 0)
-            throw Fatal(trouble("cannot move aside", path(name)));
+        std::error_code unknown;
+        if (std::filesystem::symlink_status(path(aside), unknown).type() != std::filesystem::file_type::not_found)
+            continue;
+        if (unknown && unknown != std::errc::no_such_file_or_directory) return {};
+        if (!write(aside, bytes)) return {};
         return aside;
     }
+}
+
+Storage::~Storage() {
+    if (lock_ >= 0) close(lock_);
+}
+
+bool Storage::hold() {
+    if (lock_ >= 0) return true;
+    const std::string file = path("lock");
+    int handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (handle < 0) handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) {
+        logLine(trouble("Cannot make the lock", file));
+        return true;
+    }
+    if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        const bool isHeld = errno == EWOULDBLOCK;
+        if (!isHeld) logLine(trouble("Cannot take the lock", file));
+        close(handle);
+        return !isHeld;
+    }
+    lock_ = handle;
+    return true;
 }
 
 }  // namespace platform

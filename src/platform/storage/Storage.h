@@ -14,17 +14,25 @@ std::string readFile(const std::string& path);
 class Storage {
 public:
     explicit Storage(std::string folder) : folder_(std::move(folder)) {}
-    virtual ~Storage() = default;
+    Storage(const Storage&) = delete;
+    virtual ~Storage();
 
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
     std::optional<std::string> read(const std::string& name) const { return readFileIfPresent(path(name)); }
-    // All or nothing, and on the disk when it returns. A failure is logged and leaves the old file whole.
+    // All or nothing, and on the disk, name and all, when it returns. A failure is logged and leaves the old file
+    // whole.
     virtual bool write(const std::string& name, std::string_view bytes);
-    // Gives the file a name that is still free, and returns that. Throws a Fatal if it cannot.
-    std::string moveAside(const std::string& name) const;
+    // Writes the bytes under the first free name of "NAME.damaged-N", and returns that; nothing if it cannot.
+    std::optional<std::string> keepAside(const std::string& name, std::string_view bytes);
+
+    // Whether this process holds the folder, so that no other copy of the program writes in it meanwhile. A lock that
+    // cannot be made, as on a read-only disk, counts as held, since nothing can be written there anyway. The system
+    // lets go of it when the process ends, however it ends.
+    bool hold();
 
 private:
     std::string folder_;
+    int lock_ = -1;
 };
 
 }  // namespace platform

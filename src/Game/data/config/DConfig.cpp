@@ -74,6 +74,19 @@ void DConfig::init(pugi::xml_node root) {
     club_rifms.emplace();
 }
 
+const std::array<std::pair<std::string_view, const std::vector<DGarment>*>, 10> DConfig::garment_kinds = {{
+    {"hair", &hairs},
+    {"shirt", &shirts},
+    {"jaket", &jakets},
+    {"leg", &legs},
+    {"boot", &boots},
+    {"glass", &glasses},
+    {"ring", &rings},
+    {"brace", &braces},
+    {"short_neck", &short_necks},
+    {"long_neck", &long_necks},
+}};
+
 DConfig::Page DConfig::onPage(Page records, int page) {
     std::erase_if(records, [&](const DGarment& record) { return record.page != page; });
     return records;

@@ -42,6 +42,8 @@ public:
     static inline std::vector<DFaceExclusive> faces_exclusive;
     static inline std::vector<DGarment> hairs, shirts, jakets, legs, boots, glasses, rings, braces, short_necks,
         long_necks;
+    // Each garment kind, as the inventory names it, with its records.
+    static const std::array<std::pair<std::string_view, const std::vector<DGarment>*>, 10> garment_kinds;
     static inline std::vector<DAppartament> appartaments;
     static inline std::vector<DWall> walls;
     static inline std::vector<DDance> dances;

@@ -51,8 +51,11 @@ void TClan::hide() {
 void TClan::join(int clan_id) {
     const int price = joiningPrice(clan_id);
     if (isMember() || player().money < price) return;
-    player().update_clan(price, clan_id);
-    player().save_game();
+    {
+        const MPlayer::Batch joining = player().batch();
+        player().update_clan(price, clan_id);
+        player().save_game();
+    }
     m_reg.getAction("reg", {{"clan_id", numberText(clan_id)}});
 }
 

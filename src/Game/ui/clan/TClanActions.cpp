@@ -73,9 +73,12 @@ void TClanActions::showIncome(bool isOpen) {
 }
 
 void TClanActions::takeIncome() {
-    player().add_money(dailyIncome(player().clan_id));
-    player().tm_clan_money = TimeUtils::now();
-    player().save_game();
+    {
+        const MPlayer::Batch income = player().batch();
+        player().add_money(dailyIncome(player().clan_id));
+        player().tm_clan_money = TimeUtils::now();
+        player().save_game();
+    }
     update_tm();
 }
 

@@ -95,7 +95,9 @@ void TClanAttack::update_kill_count() {
     });
 }
 
+// The hub stamps the cool-down, in the same write as the reward.
 void TClanAttack::close() {
+    const MPlayer::Batch attack = player().batch();
     player().add_money(kMoney);
     player().add_respect(kRespect);
     player().update_clan_territory(clan_id);

@@ -136,7 +136,9 @@ void TClanDefence::onComplete() {
     driving.release();
 }
 
+// The hub stamps the cool-down, in the same write as the reward.
 void TClanDefence::hide() {
+    const MPlayer::Batch defence = player().batch();
     player().add_respect(kRespect);
     sounds().switch_musik("main_menu");
     GameBase::v_clan->hide_clan_deffence();

@@ -123,13 +123,16 @@ void TClub::onCompleteGame(int price, int respect, int fan) {
     t_club_game.drop();
     GameBase::v_up_panel->show();
 
-    player().add_money(price);
-    player().add_respect(respect);
-    player().add_fan(fan);
-    player().tm_club[id] = TimeUtils::now();
-    btn_club[id]->update();
-    if (!std::exchange(player().isRate, true)) GameBase::v_club->t_rate->show();
-    player().save_game();
+    {
+        const MPlayer::Batch pay = player().batch();
+        player().add_money(price);
+        player().add_respect(respect);
+        player().add_fan(fan);
+        player().tm_club[id] = TimeUtils::now();
+        btn_club[id]->update();
+        if (!std::exchange(player().isRate, true)) GameBase::v_club->t_rate->show();
+        player().save_game();
+    }
 
     sounds().play_musik("main_menu");
     GameBase::m_admob->onShowInters();

@@ -60,9 +60,11 @@ void TContractTab::showCountdown() {
 }
 
 void TContractTab::sign() {
-    // The contract is stored first, so that no save holds the reward without it.
-    store(true, TimeUtils::now());
-    player().add_money(terms_.money);
+    {
+        const MPlayer::Batch signing = player().batch();
+        store(true, TimeUtils::now());
+        player().add_money(terms_.money);
+    }
     onChange_();
 }
 

@@ -61,8 +61,11 @@ void TFanate::dragTo(Point finger) {
 }
 
 void TFanate::buy() {
-    player().update_buy_fanats(remove_money, add_fans);
-    player().save_game();
+    {
+        const MPlayer::Batch trade = player().batch();
+        player().update_buy_fanats(remove_money, add_fans);
+        player().save_game();
+    }
     show();
 }
 

@@ -29,9 +29,12 @@ TDaily::TDaily() {
 }
 
 void TDaily::take() {
-    player().add_respect(kBonusRespect);
-    player().tm_daily = TimeUtils::now();
-    player().save_game();
+    {
+        const MPlayer::Batch bonus = player().batch();
+        player().add_respect(kBonusRespect);
+        player().tm_daily = TimeUtils::now();
+        player().save_game();
+    }
     setVisible(false);
 }
 

@@ -211,9 +211,12 @@ void TBreikDance::endPlay() {
 void TBreikDance::hide() {
     sounds().switch_musik("main_menu");
     for (Node* hidden : std::initializer_list<Node*>{result, bg, list}) hidden->setVisible(false);
-    player().add_respect(total_count);
-    player().tm_brake_reset = TimeUtils::now();
-    player().save_game();
+    {
+        const MPlayer::Batch pay = player().batch();
+        player().add_respect(total_count);
+        player().tm_brake_reset = TimeUtils::now();
+        player().save_game();
+    }
     onHideBreik();
 }
 

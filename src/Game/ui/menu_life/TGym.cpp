@@ -148,9 +148,12 @@ void TGym::update_count() {
 
 void TGym::onAddRespect() {
     sounds().stop_all();
-    player().add_respect(kRespect);
-    player().tm_gym_reset = TimeUtils::now();
-    player().save_game();
+    {
+        const MPlayer::Batch pay = player().batch();
+        player().add_respect(kRespect);
+        player().tm_gym_reset = TimeUtils::now();
+        player().save_game();
+    }
     hide();
 }
 

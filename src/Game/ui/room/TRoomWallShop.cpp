@@ -82,13 +82,15 @@ void TRoom::update_wall() {
 void TRoom::onBuyWall() {
     const DWall* wall = DConfig::getWall(list_id);
     if (!wall || !canAfford(*wall)) return;
-    // The wall goes first, so that no save holds the payment without it.
-    player().update_wall(wall->id);
-    if (wall->isPriced()) {
-        player().remove_money(wall->cost);
-        player().add_respect(wall->respect);
+    {
+        const MPlayer::Batch purchase = player().batch();
+        player().update_wall(wall->id);
+        if (wall->isPriced()) {
+            player().remove_money(wall->cost);
+            player().add_respect(wall->respect);
+        }
+        player().save_game();
     }
-    player().save_game();
     showWall(wall->id);
     txt_respect_count->setText(numberText(player().respects));
     update_wall();

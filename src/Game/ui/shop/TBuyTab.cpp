@@ -56,7 +56,7 @@ void TBuyTab::update(const DGarment& item) {
 
 void TBuyTab::onBuy() {
     if (player().money >= item_.cost) {
-        // The garment goes into the inventory first, so that no save holds the payment without it.
+        const MPlayer::Batch purchase = player().batch();
         player().add_item(item_.id, wear_.item_type);
         player().remove_money(item_.cost);
         player().add_respect(item_.respects);

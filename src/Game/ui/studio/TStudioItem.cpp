@@ -38,10 +38,13 @@ void TStudioItem::update(int ownedLevel) {
 void TStudioItem::onBuyItem() const {
     if (!(player().money >= record_.cost)) return GameBase::v_donate->t_donate->show();
 
-    (player().*kind_.setLevel)(record_.id);
-    if (record_.type == "micro") GameBase::v_studio->begin_tutorial_step(4);
-    player().remove_money(record_.cost);
-    player().add_respect(record_.respect);
+    {
+        const MPlayer::Batch purchase = player().batch();
+        (player().*kind_.setLevel)(record_.id);
+        if (record_.type == "micro") GameBase::v_studio->begin_tutorial_step(4);
+        player().remove_money(record_.cost);
+        player().add_respect(record_.respect);
+    }
     GameBase::v_studio->t_studio->update();
 }
 

@@ -14,7 +14,7 @@ using enum StudioText::Weight;
 
 constexpr Rect kFrame{0, -366, 860, 926};
 constexpr Point kShift{0, -175}, kInfoButton{744, -10};
-constexpr int kTracksInAlbom = 10;
+constexpr int kTracksInAlbom = MPlayer::kMostTracks;
 constexpr double kTickMs = 1000, kButtonLabelSize = 26, kButtonLabelLift = -3;
 
 namespace tracks {

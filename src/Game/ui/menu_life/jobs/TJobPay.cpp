@@ -10,6 +10,7 @@ constexpr Rect kAmount{-150, -100, 300, 120};
 constexpr Point kButtonCentre{0, 62};
 
 void pay() {
+    const MPlayer::Batch pay = player().batch();
     player().add_money(kPay);
     player().tm_work_reset = TimeUtils::now();
     player().save_game();
