@@ -5,6 +5,7 @@
 #include <random>
 
 #include "server/Actions.h"
+#include "server/PlayerKey.h"
 #include "tests/support/ApiClient.h"
 #include "tests/support/RealServer.h"
 
@@ -32,12 +33,15 @@ FormFields saveOfAnyPlayer(int players) {
 
 using Request = FormFields (*)(int players);
 
+// Under the key that the server made beside the database, so that a save of the same uuid finds its entry.
 void addPlayers(const std::string& file, int players) {
+    const server::PlayerKey key = server::PlayerKey::kept(file + ".key");
     server::Database database(file);
+    database.define("identity", [&key](std::string_view uuid) { return key.identity(uuid); });
     database.run("PRAGMA cache_size = -200000");
     database.run(
         "WITH RECURSIVE each (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM each WHERE n + 1 < ?) "
-        "INSERT INTO players (uuid, respect, snapshot) SELECT n, abs(random() % ?), ? FROM each",
+        "INSERT INTO players (identity, respect, snapshot) SELECT identity(n), abs(random() % ?), ? FROM each",
         players, kMostRespect, kSnapshot);
     database.run("PRAGMA wal_checkpoint(TRUNCATE)");
 }

@@ -1,5 +1,6 @@
 #include "server/Actions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -13,11 +14,25 @@ using Json = nlohmann::json;
 
 constexpr int kLastPageOffset = 90;
 constexpr const char* kDone = "ok";
+// The game's own identities are 16 characters; it keeps at most 64 of any text.
+constexpr std::size_t kLongestUuid = 64;
+
+// A rating page is the largest answer: ten snapshots, each shorter than a body, each written as a JSON string, which
+// at most doubles it (a snapshot is valid JSON, so it holds no raw control character to be written as \u00XX).
+constexpr std::size_t kRowFrame = 64;
+static_assert(kPageRows * (2 * kLargestBody + kRowFrame) + kRowFrame < kLargestAnswer);
+// The clan wars: no character of a name takes more than six bytes when written.
+static_assert(kFeedLength * (6 * kLongestNickname + kRowFrame) + kClanCount * kRowFrame < kLargestAnswer);
+
+std::size_t characters(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
 
 // The uuid is all that guards a player's entry, so it goes into no answer and no log line.
 std::string_view uuid(const Form& form) {
     const std::string_view value = form.text("uuid");
     if (value.empty()) throw BadRequest("the player's identity is empty");
+    if (characters(value) > kLongestUuid) throw BadRequest("the player's identity is too long");
     return value;
 }
 

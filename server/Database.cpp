@@ -23,6 +23,10 @@ void Query::bind(std::string_view value) {
     expectOk(sqlite3_bind_text64(statement_.get(), ++bound_, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+void Query::bind(Bytes value) {
+    expectOk(sqlite3_bind_blob64(statement_.get(), ++bound_, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT));
+}
+
 bool Query::next() {
     const int status = sqlite3_step(statement_.get());
     if (status != SQLITE_ROW && status != SQLITE_DONE) expectOk(status);
@@ -60,6 +64,20 @@ void Database::transaction(const std::function<void()>& changes) {
         if (!sqlite3_get_autocommit(connection_.get())) run("ROLLBACK");
         throw;
     }
+}
+
+void Database::define(const char* name, std::function<std::string(std::string_view)> function) {
+    using Function = std::function<std::string(std::string_view)>;
+    const auto call = [](sqlite3_context* context, int, sqlite3_value** arguments) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+        const std::string result = (*static_cast<Function*>(sqlite3_user_data(context)))(
+            {text, text ? static_cast<std::size_t>(sqlite3_value_bytes(arguments[0])) : 0});
+        sqlite3_result_blob64(context, result.data(), result.size(), SQLITE_TRANSIENT);
+    };
+    const auto release = [](void* function) { delete static_cast<Function*>(function); };
+    const int status = sqlite3_create_function_v2(connection_.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                                  new Function(std::move(function)), call, nullptr, nullptr, release);
+    if (status != SQLITE_OK) throw StorageError(sqlite3_errstr(status));
 }
 
 sqlite3_stmt* Database::prepared(const char* sql) {

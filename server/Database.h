@@ -18,6 +18,11 @@ struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Bound as a BLOB, where a text would be bound as TEXT.
+struct Bytes {
+    std::string_view bytes;
+};
+
 // One run of a prepared statement.
 class Query {
 public:
@@ -27,6 +32,7 @@ public:
     void bind(std::int64_t value);
     void bind(double value);
     void bind(std::string_view value);
+    void bind(Bytes value);
 
     // Moves to the next row; false after the last.
     bool next();
@@ -65,6 +71,9 @@ public:
 
     // Keeps all of the changes, or none of them if anything throws.
     void transaction(const std::function<void()>& changes);
+
+    // Lets this connection's SQL call the function on a text; it gives a BLOB.
+    void define(const char* name, std::function<std::string(std::string_view)> function);
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

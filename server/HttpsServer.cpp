@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "server/Actions.h"
@@ -17,29 +20,37 @@ namespace kivor::server {
 namespace {
 
 constexpr std::string_view kPath = "/api.php";
-constexpr std::size_t kLargestBody = std::size_t{128} * 1024;
 constexpr unsigned kThreads = 4;
-// Far below the limit on all connections, so that one host cannot take every place.
-constexpr unsigned kConnectionsPerHost = 128;
+// TLS 1.2 and later only.
+constexpr const char* kProtocols = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
-// An oversized body is read to its end but not kept: a client that is cut off while sending never sees the refusal.
 struct Upload {
     std::string body;
-    bool tooLarge = false;
-
-    void append(std::string_view chunk) {
-        tooLarge = tooLarge || body.size() + chunk.size() > kLargestBody;
-        if (!tooLarge) body += chunk;
-    }
+    bool isRefused = false;  // Before its body.
 };
 
 Answer route(Store& store, MHD_Connection* connection, std::string_view verb, std::string_view path,
              const Upload& upload) {
     if (path != kPath) return refusal(Status::NotFound, "unknown path");
     if (verb != MHD_HTTP_METHOD_POST) return refusal(Status::MethodNotAllowed, "expected POST");
-    if (upload.tooLarge) return refusal(Status::TooLarge, "the body is too large");
     const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
     return answerForm(store, type ? type : "", upload.body);
+}
+
+// A body is refused before it is read if its stated length is above the limit, or if it comes in chunks, whose
+// number nobody knows in advance: the library can answer only before a body or after its end, so an endless body
+// could not be refused once it passed the limit. The game always states the length.
+std::optional<Answer> refusalOfLength(MHD_Connection* connection) {
+    if (MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+        return refusal(Status::LengthRequired, "the body must state its length");
+    }
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    std::uint64_t size = 0;
+    if (length && std::from_chars(length, length + std::strlen(length), size).ec == std::errc{} &&
+        size > kLargestBody) {
+        return refusal(Status::TooLarge, "the body is too large");
+    }
+    return std::nullopt;
 }
 
 MHD_Result reply(MHD_Connection* connection, Answer answer) {
@@ -59,18 +70,43 @@ MHD_Result onRequest(void* store, MHD_Connection* connection, const char* path, 
     auto* upload = static_cast<Upload*>(*state);
     if (!upload) {
         *state = new Upload;
-        return MHD_YES;
+        std::optional<Answer> refused = refusalOfLength(connection);
+        static_cast<Upload*>(*state)->isRefused = refused.has_value();
+        return refused ? reply(connection, std::move(*refused)) : MHD_YES;
     }
+    if (upload->isRefused) return MHD_YES;
     if (*chunkSize == 0) return reply(connection, route(*static_cast<Store*>(store), connection, verb, path, *upload));
-    upload->append({chunk, *chunkSize});
+    if (upload->body.size() + *chunkSize > kLargestBody) return MHD_NO;  // More than it stated; closes the connection.
+    upload->body.append(chunk, *chunkSize);
     *chunkSize = 0;
     return MHD_YES;
 } catch (const std::bad_alloc&) {
     return MHD_NO;
 }
 
-void onRequestEnd(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+void onRequestEnd(void* connections, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Upload*>(*state);
+    const MHD_ConnectionInfo* place = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (place && place->socket_context) {
+        static_cast<Connections*>(connections)->answered(*static_cast<Connections::Handle*>(place->socket_context));
+    }
+}
+
+void onConnection(void* connections, MHD_Connection* connection, void** place, MHD_ConnectionNotificationCode event) {
+    auto& all = *static_cast<Connections*>(connections);
+    if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        try {
+            auto handle = std::make_unique<Connections::Handle>();
+            *handle = all.opened(socket);
+            *place = handle.release();
+        } catch (const std::bad_alloc&) {
+            // Without a place the connection keeps only the idle time-out.
+        }
+    } else if (auto* handle = static_cast<Connections::Handle*>(*place)) {
+        all.closed(*handle);
+        delete handle;
+    }
 }
 
 std::string readFile(const std::string& file) {
@@ -106,6 +142,7 @@ HttpsServer::HttpsServer(Store& store, const HttpsOptions& options)
     : address_(options.address),
       certificate_(readFile(options.certificateFile)),
       key_(readFile(options.keyFile)),
+      connections_(options.connections, std::chrono::seconds(options.exchangeSeconds)),
       daemon_(nullptr, MHD_stop_daemon) {
     // The library's own log stays off: it quotes requests.
     const unsigned flags = MHD_USE_TLS | MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
@@ -114,10 +151,14 @@ HttpsServer::HttpsServer(Store& store, const HttpsOptions& options)
         MHD_OPTION_LISTEN_SOCKET, listenOn(options.address, options.port),
         MHD_OPTION_HTTPS_MEM_CERT, certificate_.c_str(),
         MHD_OPTION_HTTPS_MEM_KEY, key_.c_str(),
+        MHD_OPTION_HTTPS_PRIORITIES, kProtocols,
         MHD_OPTION_THREAD_POOL_SIZE, kThreads,
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerHost,
+        // Room above the places for connections that are cut but not yet closed.
+        MHD_OPTION_CONNECTION_LIMIT, options.connections + options.connections / 2,
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connectionsPerAddress,
         MHD_OPTION_CONNECTION_TIMEOUT, options.idleSeconds,
-        MHD_OPTION_NOTIFY_COMPLETED, onRequestEnd, nullptr,
+        MHD_OPTION_NOTIFY_CONNECTION, onConnection, &connections_,
+        MHD_OPTION_NOTIFY_COMPLETED, onRequestEnd, &connections_,
         MHD_OPTION_END));
     // clang-format on
     if (!daemon_) {

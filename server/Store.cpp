@@ -1,42 +1,102 @@
 #include "server/Store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 namespace kivor::server {
 namespace {
 
-constexpr int kPageRows = 10;
-constexpr int kFeedLength = 20;
 constexpr int kWholeCity = 10000;
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS players ("
-    "id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, respect REAL NOT NULL, snapshot TEXT NOT NULL)",
+    "id INTEGER PRIMARY KEY, identity BLOB NOT NULL UNIQUE, respect REAL NOT NULL, snapshot TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS rating ON players (respect DESC, id)",
     "CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY, share INTEGER NOT NULL, population INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS attacks (id INTEGER PRIMARY KEY, nickname TEXT NOT NULL, "
     "attacker_clan INTEGER NOT NULL, attacked_clan INTEGER NOT NULL, time INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value BLOB NOT NULL)",
 };
+
+// What the key makes of this text tells whether a key is the one that the database was written with.
+constexpr std::string_view kKeyCheck = "key check";
+
+bool isInMemory(const std::string& file) { return file.empty() || file == ":memory:"; }
+
+[[noreturn]] void fail() { throw StorageError(std::strerror(errno)); }
+
+// Makes the missing folders, and the file if it is new, for the owner alone; and takes away what others could do
+// with the database and its side files if an earlier server left them open to them.
+const std::string& madePrivate(const std::string& file) {
+    if (isInMemory(file)) return file;
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : std::filesystem::path(file).parent_path()) {
+        folder /= part;
+        if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) fail();
+    }
+    const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0 || close(made) != 0) fail();
+    for (const char* side : {"", "-wal", "-shm"}) {
+        if (chmod((file + side).c_str(), S_IRUSR | S_IWUSR) != 0 && errno != ENOENT) fail();
+    }
+    return file;
+}
+
+PlayerKey keyOf(const std::string& database) {
+    return isInMemory(database) ? PlayerKey::fresh() : PlayerKey::kept(database + ".key");
+}
 
 }  // namespace
 
-Store::Store(const std::string& file) try : database_(file) {
+Store::Store(const std::string& file) try : key_(keyOf(madePrivate(file))), database_(file) {
     database_.run("PRAGMA journal_mode = WAL");
     database_.run("PRAGMA synchronous = FULL");
-    database_.transaction([this] {
+    if (database_.query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'uuid'").next()) convert();
+    database_.transaction([this, &file] {
         for (const char* statement : kSchema) database_.run(statement);
         for (int clan = 1; clan <= kClanCount; ++clan) {
             database_.run("INSERT OR IGNORE INTO clans VALUES (?, ?, 0)", clan, kWholeCity / kClanCount);
+        }
+        const std::string check = key_.identity(kKeyCheck);
+        database_.run("INSERT OR IGNORE INTO settings VALUES ('key check', ?)", Bytes{check});
+        Query kept = database_.query("SELECT value = ? FROM settings WHERE name = 'key check'", Bytes{check});
+        if (!kept.next() || kept.integer(0) != 1) {
+            throw StorageError("its players' key, " + file + ".key, is not the one it was written with");
         }
     });
 } catch (const StorageError& error) {
     throw StorageError(file + ": " + error.what());
 }
 
+// The uuids go in one transaction, and then the space that held them is written over, in the file and in its log.
+void Store::convert() {
+    database_.define("identity", [this](std::string_view uuid) { return key_.identity(uuid); });
+    database_.run("PRAGMA secure_delete = ON");
+    database_.transaction([this] {
+        database_.run(
+            "CREATE TABLE converted ("
+            "id INTEGER PRIMARY KEY, identity BLOB NOT NULL UNIQUE, respect REAL NOT NULL, snapshot TEXT NOT NULL)");
+        database_.run("INSERT INTO converted SELECT id, identity(uuid), respect, snapshot FROM players");
+        database_.run("DROP TABLE players");
+        database_.run("ALTER TABLE converted RENAME TO players");
+    });
+    database_.run("VACUUM");
+    database_.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    database_.run("PRAGMA secure_delete = OFF");
+}
+
 void Store::savePlayer(std::string_view uuid, double respect, std::string_view snapshot) {
+    const std::string identity = key_.identity(uuid);
     const std::lock_guard lock(mutex_);
     database_.run(
-        "INSERT INTO players (uuid, respect, snapshot) VALUES (?, ?, ?) "
-        "ON CONFLICT (uuid) DO UPDATE SET respect = excluded.respect, snapshot = excluded.snapshot",
-        uuid, respect, snapshot);
+        "INSERT INTO players (identity, respect, snapshot) VALUES (?, ?, ?) "
+        "ON CONFLICT (identity) DO UPDATE SET respect = excluded.respect, snapshot = excluded.snapshot",
+        Bytes{identity}, respect, snapshot);
 }
 
 std::vector<RatingRow> Store::ratingPage(int offset) {
@@ -60,8 +120,9 @@ void Store::recordAttack(const Attack& attack) {
             database_.run("UPDATE clans SET share = share - 1 WHERE id = ?", attack.attackedClan);
             database_.run("UPDATE clans SET share = share + 1 WHERE id = ?", attack.attackerClan);
         }
-        database_.run("INSERT INTO attacks (nickname, attacker_clan, attacked_clan, time) VALUES (?, ?, ?, ?)",
-                      attack.nickname, attack.attackerClan, attack.attackedClan, attack.time);
+        database_.run(
+            "INSERT INTO attacks (nickname, attacker_clan, attacked_clan, time) VALUES (substr(?, 1, ?), ?, ?, ?)",
+            attack.nickname, kLongestNickname, attack.attackerClan, attack.attackedClan, attack.time);
         database_.run("DELETE FROM attacks WHERE id <= last_insert_rowid() - ?", kFeedLength);
     });
 }
@@ -71,7 +132,10 @@ ClanWars Store::clanWars() {
     ClanWars wars;
     Query clans = database_.query("SELECT id, share, population FROM clans ORDER BY id");
     while (clans.next()) wars.clans.push_back({clans.integer(0), clans.integer(1), clans.integer<std::int64_t>(2)});
-    Query feed = database_.query("SELECT nickname, attacker_clan, attacked_clan, time FROM attacks ORDER BY id DESC");
+    // Cut here too, for the names of a database that was written before they were cut on the way in.
+    Query feed = database_.query(
+        "SELECT substr(nickname, 1, ?), attacker_clan, attacked_clan, time FROM attacks ORDER BY id DESC LIMIT ?",
+        kLongestNickname, kFeedLength);
     while (feed.next()) {
         wars.feed.push_back({feed.text(0), feed.integer(1), feed.integer(2), feed.integer<std::int64_t>(3)});
     }

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "server/Database.h"
+#include "server/PlayerKey.h"
 
 namespace kivor::server {
 
 constexpr int kClanCount = 4;
+constexpr int kPageRows = 10;
+constexpr int kFeedLength = 20;
+// The game lets a nickname have 18 characters and reads at most 64; the feed keeps that many of each.
+constexpr int kLongestNickname = 64;
 
 struct RatingRow {
     std::string snapshot;
@@ -37,8 +42,11 @@ struct ClanWars {
 };
 
 // Safe to call from any thread. A change is on the disk when its call returns; a fault throws StorageError.
+// The database, its side files and the folder made for them are for the server's user alone. A player's uuid is
+// kept only as its keyed hash; the key lies beside the database, in a file of the same name followed by ".key".
 class Store {
 public:
+    // Makes what is missing, and converts a database that still holds the uuids themselves.
     explicit Store(const std::string& file);
 
     void savePlayer(std::string_view uuid, double respect, std::string_view snapshot);
@@ -50,7 +58,10 @@ public:
     ClanWars clanWars();
 
 private:
+    void convert();
+
     std::mutex mutex_;
+    PlayerKey key_;
     Database database_;
 };
 

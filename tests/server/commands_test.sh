@@ -29,13 +29,13 @@ refuses() {
         "${@:2}" 2>&1) && [[ $said == *"$1"* ]]
 }
 
-# The server lasts as long as the game; its key is private and is made once.
+# The server lasts as long as the game; its keys are private and are made once, and so is its folder.
 address=$(play "$online")
 is_closed "$address"
-[[ $(stat -c %a "$folder/key.pem") == 600 ]]
-key=$(<"$folder/key.pem")
+[[ $(stat -c %a "$folder" "$folder/key.pem" "$folder/kivor.db" "$folder/kivor.db.key" | xargs) == "700 600 600 600" ]]
+keys=$(cat "$folder/key.pem" "$folder/kivor.db.key")
 play 'exit 7' || status=$?
-[[ ${status:-0} == 7 && $(<"$folder/key.pem") == "$key" ]]
+[[ ${status:-0} == 7 && $(cat "$folder/key.pem" "$folder/kivor.db.key") == "$keys" ]]
 
 # A signal ends the game and the server.
 address=$(play "$online"' && kill $PPID && exec sleep 3600' || true)

@@ -1,12 +1,16 @@
 // The game server, tested from outside: the real process, over HTTPS.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "server/Actions.h"
 #include "server/HttpsServer.h"
 #include "tests/support/ApiClient.h"
 #include "tests/support/RealServer.h"
@@ -38,6 +42,28 @@ Json column(const Json& rows, const std::string& name) {
     return values;
 }
 
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// Every byte of every file in the folder.
+std::string contentsOf(const std::filesystem::path& folder) {
+    std::string all;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::ifstream stream(file.path(), std::ios::binary);
+        all.append(std::istreambuf_iterator<char>(stream), {});
+    }
+    return all;
+}
+
+unsigned modeOf(const std::string& file) {
+    struct stat status {};
+    EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+    return status.st_mode & 0777;
+}
+
 class Server : public testing::Test {
 protected:
     // Under the sanitizers this also fails a server that leaked.
@@ -60,6 +86,7 @@ protected:
     Json shares() { return column(wars()["clans_data"], "percent"); }
     Json everything() { return {wars(), ask(page("0"))}; }
     void tamper(const char* sql) { server::Database(server.database()).run(sql); }
+    std::string folder() const { return std::filesystem::path(server.database()).parent_path(); }
 
     RealServer server;
     ApiClient client{server.url(), server.certificate()};
@@ -171,6 +198,8 @@ TEST_F(Server, BadFieldsAreRefusedAndChangeNothing) {
         attack("MC", 1, 5),
         attack("MC", 0, 1),
         attack("MC", 1, 2, ""),
+        attack("MC", 1, 2, repeated("я", 65)),
+        save(repeated("я", 65), "1"),
         attack("\xD0", 1, 2),
         attack("\xED\xA0\x80", 1, 2),
     };
@@ -218,6 +247,125 @@ TEST_F(Server, AStorageFaultIsReportedAndLeavesNoHalfOfAnAttack) {
     tamper("DROP TRIGGER fault");
     ask(attack("MC", 1, 2));
     EXPECT_EQ(shares(), Json({2501, 2499, 2500, 2500}));
+}
+
+TEST_F(Server, EveryAnswerStaysWithinWhatTheGameTakesWhateverWasStored) {
+    // Each stored field at its bound, in the characters that take the most room once written into an answer: every
+    // escaped backslash of a snapshot is written as four bytes, every control character of a name as six.
+    const std::string lowest = "-1.7976931348623157e308";
+    std::string snapshot = "{\"a\":\"\"}";
+    const std::size_t room = server::kLargestBody - formBody(save(repeated("я", 64), lowest)).size();
+    snapshot.insert(6, repeated("\\\\", (room - snapshot.size()) / 2));
+    for (int i = 0; i < server::kPageRows; ++i) {
+        ask(save(std::to_string(i) + repeated("я", 63), lowest, snapshot));
+    }
+    for (int i = 0; i < server::kFeedLength; ++i) ask(attack(repeated("\x01", 64), 1 + i % 2, 3));
+
+    std::vector<FormFields> forms = {
+        {{"method", "check"}, {"uuid", "secret"}}, save("secret", lowest), join("1"), attack("MC", 1, 2), {}};
+    for (int offset = 0; offset <= 90; offset += 10) forms.push_back(page(std::to_string(offset)));
+    forms.push_back({{"method", "getClans"}});
+    for (const FormFields& form : forms) {
+        SCOPED_TRACE(form.empty() ? "" : form.front().second);
+        EXPECT_LT(client.post(form).body.size(), server::kLargestAnswer);
+    }
+    EXPECT_GT(client.post(page("0")).body.size(), server::kPageRows * 2 * (server::kLargestBody - 1024));
+}
+
+TEST_F(Server, AFloodOfLongNamesLeavesTheClanWarsOpenToEverybody) {
+    const std::string name = repeated("я", 65'000);
+    for (int i = 0; i < server::kFeedLength; ++i) ask(attack(name, 1, 2));
+
+    const HttpReply reply = ApiClient(server.url(), server.certificate()).post({{"method", "getClans"}});
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_LT(reply.body.size(), 16 * 1024);
+    const Json feed = Json::parse(reply.body)["response"]["users_data"];
+    EXPECT_EQ(column(feed, "user_name"), Json(std::vector(server::kFeedLength, repeated("я", 64))));
+}
+
+TEST_F(Server, ACopyOfTheDatabaseHoldsNoUuid) {
+    for (int i = 0; i < 5; ++i) ask(save("secret-" + std::to_string(i), std::to_string(i)));
+    ask(attack("MC", 1, 2, "secret-attacker"));
+    server.restart();  // By a kill, which leaves the log as it was.
+    EXPECT_EQ(contentsOf(folder()).find("secret-"), std::string::npos);
+
+    // The key stays, so each player still finds the entry of their own.
+    ask(save("secret-0", "9"));
+    EXPECT_EQ(column(ask(page("0")), "respect"), Json({9, 4, 3, 2, 1}));
+}
+
+TEST_F(Server, ADatabaseOfTheFormerFormatIsConvertedWithNothingLost) {
+    server.kill();
+    const std::vector<std::string> files = {server.database(), server.database() + "-wal", server.database() + "-shm"};
+    for (const std::string& file : files) std::filesystem::remove(file);
+    Json rating = Json::array();
+    {
+        server::Database former(server.database());
+        for (const char* statement : {
+                 "PRAGMA journal_mode = WAL",
+                 "CREATE TABLE players (id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, respect REAL NOT NULL, "
+                 "snapshot TEXT NOT NULL)",
+                 "CREATE INDEX rating ON players (respect DESC, id)",
+                 "CREATE TABLE clans (id INTEGER PRIMARY KEY, share INTEGER NOT NULL, population INTEGER NOT NULL)",
+                 "CREATE TABLE attacks (id INTEGER PRIMARY KEY, nickname TEXT NOT NULL, "
+                 "attacker_clan INTEGER NOT NULL, attacked_clan INTEGER NOT NULL, time INTEGER NOT NULL)",
+                 "WITH RECURSIVE each (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM each WHERE n < 24) "
+                 "INSERT INTO players (uuid, respect, snapshot) "
+                 "SELECT 'secret-' || n, n % 7 + 0.5, json_object('login', 'MC ' || n) FROM each",
+                 "INSERT INTO clans VALUES (1, 2600, 3), (2, 2400, 1), (3, 2500, 0), (4, 2500, 7)",
+                 "INSERT INTO attacks VALUES (1, 'first', 1, 2, 1700000000), "
+                 "(2, 'MC ' || printf('%.*c', 200, 'x'), 2, 1, 1700000060)",
+             }) {
+            former.run(statement);
+        }
+        for (server::Query rows = former.query("SELECT snapshot, respect FROM players ORDER BY respect DESC, id");
+             rows.next();) {
+            rating.push_back({{"user_data", rows.text(0)}, {"respect", rows.real(1)}});
+        }
+        // As a server that was killed leaves them, open to everybody.
+        for (const std::string& file : files) std::filesystem::copy_file(file, file + ".left");
+    }
+    for (const std::string& file : files) {
+        std::filesystem::rename(file + ".left", file);
+        ASSERT_EQ(modeOf(file), 0644);
+    }
+
+    server.restart();
+    const auto wholeRating = [this] {
+        Json served = Json::array();
+        for (const char* offset : {"0", "10", "20"}) {
+            const Json rows = ask(page(offset));
+            served.insert(served.end(), rows.begin(), rows.end());
+        }
+        return served;
+    };
+    EXPECT_EQ(wholeRating(), rating);
+    EXPECT_EQ(wars()["users_data"], Json::parse(R"([
+        {"user_name": "MC )" + repeated("x", 61) +
+                                                R"(", "clan_id": 2, "user_clan_id": 1, "time": 1700000060},
+        {"user_name": "first", "clan_id": 1, "user_clan_id": 2, "time": 1700000000}])"));
+    EXPECT_EQ(column(wars()["clans_data"], "population"), Json({3, 1, 0, 7}));
+    EXPECT_EQ(shares(), Json({2600, 2400, 2500, 2500}));
+
+    // An old entry is still its player's own.
+    ask(save("secret-6", "99"));
+    rating.erase(std::ranges::find(rating, Json{{"user_data", R"({"login":"MC 6"})"}, {"respect", 6.5}}));
+    rating.insert(rating.begin(), Json{{"user_data", "{}"}, {"respect", 99}});
+    EXPECT_EQ(wholeRating(), rating);
+
+    for (const std::string& file : files) EXPECT_EQ(modeOf(file), 0600) << file;
+    EXPECT_EQ(contentsOf(folder()).find("secret-"), std::string::npos);
+}
+
+TEST(Storage, TheFilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
+    const ScratchFolder scratch;
+    const std::string folder = scratch.file("made/for/it");
+    server::Store store(folder + "/kivor.db");
+    store.savePlayer("secret", 1, "{}");
+    for (const char* made : {"made", "made/for", "made/for/it"}) EXPECT_EQ(modeOf(scratch.file(made)), 0700) << made;
+    for (const char* file : {"kivor.db", "kivor.db-wal", "kivor.db-shm", "kivor.db.key"}) {
+        EXPECT_EQ(modeOf(folder + "/" + file), 0600) << file;
+    }
 }
 
 // A connection to a loopback port that never says a word.
