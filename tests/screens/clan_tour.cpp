@@ -13,7 +13,8 @@ constexpr const char* kCity = R"json({"response": {
                    {"user_name": "Big Бычок", "user_clan_id": 3, "clan_id": 4, "time": 0},
                    {"user_name": "Lil Пельмень", "user_clan_id": 3, "clan_id": 2, "time": 0},
                    {"user_name": "Тётя Флоу", "user_clan_id": 4, "clan_id": 1, "time": 0},
-                   {"user_name": "DJ Гараж", "user_clan_id": 2, "clan_id": 4, "time": 0}]}})json";
+                   {"user_name": "DJ Гараж", "user_clan_id": 2, "clan_id": 4, "time": 0},
+                   {"user_name": "ШУМАХЕРИЗПОДЪЕЗДОВ", "user_clan_id": 1, "clan_id": 2, "time": 0}]}})json";
 
 void startInHub(Tour& tour, int clan_id) {
     tour.server.answers = {{"getClans", kCity}};

@@ -4,7 +4,8 @@
 namespace kivor::test {
 
 TOUR(Settings) {
-    start([](MPlayer& p) { p.login = "MC Длинный Никнейм"; });
+    start([](MPlayer& p) { p.login = "ШУМАХЕРИЗПОДЪЕЗДОВ"; });
+    shoot("menu_long_nickname");
     tap("txt_player");
     wait(0.4);
     shoot("settings");

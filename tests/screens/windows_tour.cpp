@@ -33,7 +33,7 @@ TOUR(WindowsContracts) {
     tap("btn_return");
     player().add_fan(20000);
     for (const char* name : {"Первый блин", "Панельный блюз", "Шум за стеной", "Рифмы на развес", "Ночной ларёк",
-                             "Бас в гараже", "Лифт не работает", "Семь этажей", "Конечная", "Щи да бит"})
+                             "ЖЕЛЕЗОБЕТОННАЯ МЕЛАНХОЛИЯ", "Лифт не работает", "Семь этажей", "Конечная", "Щи да бит"})
         player().alboms.emplace_back(static_cast<int>(player().alboms.size()) + 1, name, 3);
     tap("txt_label", "btn_contract_ok");
     wait(4);

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-constexpr double kMargin = 4, kCaretWidth = 2, kCaretShare = 1.15, kSelectionAlpha = 0.45;
+constexpr double kMargin = 4, kCaretWidth = 2, kCaretShare = 1.15, kSelectionAlpha = 0.45, kShrinkStep = 0.94;
 constexpr Color kSelectionColor = 0x35E0E8;
 constexpr int kBlinkSteps = 32;
 
@@ -19,7 +19,9 @@ TextInput::TextInput(double width, double height, const TextFormat& format, size
       selection_(line_.add<Quad>(1, format.size * kCaretShare, kSelectionColor, kSelectionAlpha)),
       field_(line_.add<TextField>(width, height, "", format)),
       caret_(line_.add<Quad>(kCaretWidth, format.size * kCaretShare, format.color)),
-      maxChars_(maxChars) {
+      maxChars_(maxChars),
+      size_(format.size),
+      smallestSize_(format.size) {
     setFrame({0, 0, width, height});
     field_.setAutoSize(AutoSize::Horizontal);
     for (Quad* mark : {&selection_, &caret_}) mark->setY((height - mark->height()) / 2);
@@ -45,6 +47,11 @@ void TextInput::setText(const std::string& text) {
 }
 
 void TextInput::restrictTo(const std::string& allowed) { allowed_ = decodeUtf8(allowed); }
+
+void TextInput::shrinkTo(double smallestSize) {
+    smallestSize_ = std::min(smallestSize, size_);
+    refresh();
+}
 
 bool TextInput::hasFocus() const { return stage().focus.get() == this; }
 
@@ -111,8 +118,20 @@ size_t TextInput::indexAt(double x) const {
     return index;
 }
 
+void TextInput::fitLetters() {
+    TextFormat format = field_.format();
+    format.size = size_;
+    field_.setFormat(format);
+    const double room = localBounds().width - 2 * kMargin;
+    while (field_.layout().extent.x > room && format.size > smallestSize_) {
+        format.size = std::max(smallestSize_, format.size * kShrinkStep);
+        field_.setFormat(format);
+    }
+}
+
 void TextInput::refresh() {
     field_.setText(text());
+    fitLetters();
     const double caret = offsetOf(caretIndex_), anchor = offsetOf(anchor_), room = localBounds().width - 2 * kMargin;
     caret_.setX(caret - kCaretWidth / 2);
     selection_.setX(std::min(caret, anchor));

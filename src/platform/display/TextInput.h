@@ -15,6 +15,8 @@ public:
     void setText(const std::string& text);
     // Only these characters can be typed from now on.
     void restrictTo(const std::string& allowed);
+    // A text wider than the input gets smaller letters, down to this size, before it slides.
+    void shrinkTo(double smallestSize);
 
 private:
     bool hasFocus() const;
@@ -26,6 +28,7 @@ private:
     size_t indexAt(double x) const;
     double offsetOf(size_t index) const;
     void refresh();
+    void fitLetters();
     void blink();
 
     Sprite& line_;
@@ -34,6 +37,7 @@ private:
     Quad& caret_;
     std::u32string characters_, allowed_;
     size_t maxChars_, anchor_ = 0, caretIndex_ = 0;  // the selection lies between the anchor and the caret
+    double size_, smallestSize_;
     int stillSteps_ = 0;
 };
 

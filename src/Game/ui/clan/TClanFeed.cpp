@@ -4,8 +4,8 @@
 
 #include "Game/Screen.h"
 #include "Game/ui/clan/Clans.h"
+#include "Game/utils/ui/TNameLine.h"
 #include "platform/base/Utf8.h"
-#include "platform/display/TextLayout.h"
 
 namespace game {
 namespace {
@@ -16,31 +16,19 @@ constexpr Color kLightStrip = 0xEADCFA, kDarkStrip = 0x0B0712;
 // The feed is strangers' input, so only this much of it is drawn.
 constexpr size_t kMostLines = 100, kLongestName = 32;
 
-// The layout breaks a word only at a space or a hyphen, so a name wider than the line is cut to it.
-std::u32string fitted(std::u32string name, const TextFormat& format) {
-    const auto widthOf = [&](const std::u32string& text) {
-        return TextLayout(text, format, TextLayout::kUnbounded, TextLayout::kUnbounded).extent.x;
-    };
-    if (widthOf(name) <= kTextWidth) return name;
-    while (!name.empty() && widthOf(name) + widthOf(U"…") > kTextWidth) name.pop_back();
-    return name + U"…";
-}
-
-std::string printable(const std::string& name, const TextFormat& format) {
+std::string shortened(const std::string& name) {
     std::u32string characters = decodeUtf8(name);
     if (characters.size() > kLongestName) characters.replace(kLongestName, std::u32string::npos, U"…");
-    std::ranges::replace_if(
-        characters, [](char32_t character) { return character < U' '; }, U' ');
-    return encodeUtf8(fitted(characters, format));
+    return encodeUtf8(characters);
 }
 
 void addLine(Sprite& items, const MPlayerAttack& attack) {
     auto& row = items.add<Sprite>();
     auto& strip = row.add<Quad>(1, 1, hasDarkColor(attack.clan_id) ? kLightStrip : kDarkStrip);
-    auto& line = row.add<TextToGUI>({kPadding, kPadding}, kTextWidth, 0, DLang::FONT_FGH, kLineSize,
-                                    DLang::getClanColor(attack.clan_id), Align::Left, "");
-    line.setText(printable(attack.user_name, line.format()) + DLang::ui("txt_clan_feed_on") +
-                 DLang::getClanName(attack.user_clan_id) + ")");
+    auto& line = row.add<TNameLine>({kPadding, kPadding}, kTextWidth, 0, DLang::FONT_FGH, kLineSize,
+                                    DLang::getClanColor(attack.clan_id), Align::Left);
+    line.showName(shortened(attack.user_name), "",
+                  DLang::ui("txt_clan_feed_on") + DLang::getClanName(attack.user_clan_id) + ")");
     line.setAutoSize(AutoSize::Vertical);
     strip.setSize(kLineWidth, std::round(line.height()) + 2 * kPadding);
 }

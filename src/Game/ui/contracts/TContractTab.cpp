@@ -41,7 +41,7 @@ void TContractTab::showFansNeeded() {
 void TContractTab::showOffer() {
     TextSlot row = kFirstAlbom;
     for (const MAlbom& albom : player().alboms) {
-        row.addShrinkingTo(*this, albom.name);
+        row.addNameTo(*this).showName(albom.name);
         row.box.y += kAlbomStep;
     }
     const int least = kind_.leastQuality[terms_.id];

@@ -13,13 +13,13 @@ constexpr double kLoginSize = 30, kLoginDegrees = -20;
 
 TMenuPanelLeft::TMenuPanelLeft()
     : btn_room(add<TextToButton>("menu_bg", "btn_room")),
-      txt_login(add<TextToGUI>({kLoginBox.x, kLoginBox.y, "txt_menu_login"}, kLoginBox.width, kLoginBox.height,
-                               DLang::FONT_FGH, kLoginSize, DLang::YELOW, Align::Left, "")) {
+      txt_login(add<TNameLine>({kLoginBox.x, kLoginBox.y, "txt_menu_login"}, kLoginBox.width, kLoginBox.height,
+                               DLang::FONT_FGH, kLoginSize, DLang::YELOW, Align::Left)) {
     btn_room.onClick([] { GameBase::v_room->t_room->show(); });
-    txt_login.setOutline().setAutoSize(AutoSize::Shrink);
+    txt_login.setOutline();
     txt_login.setRotation(LMath::getRadianToGradus(kLoginDegrees));
 }
 
-void TMenuPanelLeft::update_login() { txt_login.setText(player().login); }
+void TMenuPanelLeft::update_login() { txt_login.showName(player().login); }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The main menu's top left corner: the way into the room, and the player's nickname.
 #pragma once
 
+#include "Game/utils/ui/TNameLine.h"
 #include "Game/utils/ui/TextToButton.h"
-#include "Game/utils/ui/TextToGUI.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ public:
 
 private:
     TextToButton& btn_room;
-    TextToGUI& txt_login;
+    TNameLine& txt_login;
 };
 
 }  // namespace game

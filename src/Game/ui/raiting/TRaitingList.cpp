@@ -16,7 +16,8 @@ constexpr Numbered<Color, 3> kMedals{{DLang::GOLD, 0xA5F3F7, 0xF0A060}};
 }  // namespace
 
 TRaitingList::TRaitingList(int place, MPlayerRaiting copy) : m_player(std::move(copy)) {
-    kName.addShrinkingTo(*this, std::to_string(place) + ". " + m_player.login)
+    kName.addNameTo(*this)
+        .showName(m_player.login, std::to_string(place) + ". ")
         .setColor(kMedals.valueOr(place, kName.color));
     kRespect.addShrinkingTo(*this, numberText(m_player.respect_top));
     add<TextToButton>({kButtonPlace.x, kButtonPlace.y}, "raiting", "btn_studio", DLang::ui("txt_raiting_studio"))

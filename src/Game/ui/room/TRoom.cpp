@@ -60,6 +60,11 @@ TextToGUI& TRoom::addLine(Sprite& parent, const Line& line) {
     return text;
 }
 
+TNameLine& TRoom::addName(Sprite& parent, const Line& line) {
+    return parent.add<TNameLine>({line.box.x, line.box.y, line.name}, line.box.width, line.box.height, DLang::FONT_FGH,
+                                 line.size, line.color, line.align);
+}
+
 void TRoom::buildStudio() {
     Sprite& studio = *(studio_container = &addPanel(*this, "bg_studio"));
     studio.add<TPicture>({kAlbomsTitlePlace.x, kAlbomsTitlePlace.y}, "room", "albom_name_panel");
@@ -81,7 +86,8 @@ void TRoom::buildStudio() {
 void TRoom::buildNameStrip() {
     Sprite& strip = *(player_name_container = &addPanel(*this, "up_panel"));
     txt_you = &addLine(strip, {"", {34, 18, 76, 36}, 20, DLang::GRAY, Align::Center, "txt_room_you"});
-    txt_player_name = &addLine(strip, {"txt_player_name", {112, 14, 246, 44}, 32, DLang::YELOW}).setOutline();
+    txt_player_name = &addName(strip, {"txt_player_name", {112, 14, 246, 44}, 32, DLang::YELOW});
+    txt_player_name->setOutline();
     t_clan = &strip.add<TRoomClan>(At{kEmblemPlace.x, kEmblemPlace.y, "t_clan"});
 }
 
@@ -142,7 +148,7 @@ void TRoom::fill(const MProfile& owner, double respect) {
     t_clan->update(owner.clan_id);
     showWall(owner.wall_id);
     showAlboms(owner);
-    txt_player_name->setText(owner.login);
+    txt_player_name->showName(owner.login);
     txt_respect_count->setText(numberText(respect));
     txt_fans_count->setText(numberText(owner.fans));
 }
@@ -160,7 +166,7 @@ void TRoom::showAlboms(const MProfile& owner) {
         Sprite& column = i < kAlbomsInColumn ? *albom_container_1 : *albom_container_2;
         const Rect row{0, static_cast<double>(i % kAlbomsInColumn) * kAlbomRow.height, kAlbomRow.width,
                        kAlbomRow.height};
-        addLine(column, {"", row, kAlbomSize, DLang::INK, Align::Left}).setText('"' + owner.alboms[i].name + '"');
+        addName(column, {"", row, kAlbomSize, DLang::INK, Align::Left}).showName(owner.alboms[i].name, "\"", "\"");
     }
 }
 

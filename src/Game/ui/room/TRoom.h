@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Game/utils/ui/Furniture.h"
+#include "Game/utils/ui/TNameLine.h"
 #include "Game/utils/ui/TextToGUI.h"
 
 namespace game {
@@ -22,7 +23,8 @@ public:
     void show_player(const MPlayerRaiting& visited);
 
 private:
-    // One line or paragraph in a box. Those without a key are filled later, with texts of any length.
+    // One line or paragraph in a box. Those without a key are filled later, with numbers of any length that shrink to
+    // fit; a name goes on a line of its own kind (`addName`).
     struct Line {
         const char* name;
         Rect box;
@@ -32,6 +34,7 @@ private:
         const char* key = nullptr;
     };
     static TextToGUI& addLine(Sprite& parent, const Line& line);
+    static TNameLine& addName(Sprite& parent, const Line& line);
 
     void buildStudio();
     void buildNameStrip();
@@ -59,7 +62,8 @@ private:
     Sprite *albom_container_1 = nullptr, *albom_container_2 = nullptr;
     std::vector<TRoomAppartament*> slots;
     TRoomClan* t_clan = nullptr;
-    TextToGUI *txt_you = nullptr, *txt_player_name = nullptr, *txt_not_alboms = nullptr;
+    TextToGUI *txt_you = nullptr, *txt_not_alboms = nullptr;
+    TNameLine* txt_player_name = nullptr;
     TextToGUI *txt_respect_count = nullptr, *txt_fans_count = nullptr;
     TextToButton *btn_wall = nullptr, *btn_close = nullptr;
     TCharacter* t_character = nullptr;

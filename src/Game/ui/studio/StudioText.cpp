@@ -2,12 +2,27 @@
 
 namespace game {
 
-TextToGUI& StudioText::addTo(Sprite& parent, const std::string& text) const {
-    const char* font = weight == Weight::Medium ? DLang::FONT_FGM : DLang::FONT_FGH;
-    auto& added = parent.add<TextToGUI>({field.x, field.y}, field.width, field.height, font, size, color, align, text);
-    if (weight == Weight::Outlined) added.setOutline();
-    return added;
+namespace {
+
+template <class Text>
+Text& styled(Text& text, StudioText::Weight weight) {
+    if (weight == StudioText::Weight::Outlined) text.setOutline();
+    return text;
 }
+
+}  // namespace
+
+TextToGUI& StudioText::addTo(Sprite& parent, const std::string& text) const {
+    return styled(
+        parent.add<TextToGUI>({field.x, field.y}, field.width, field.height, font(), size, color, align, text), weight);
+}
+
+TNameLine& StudioText::addNameTo(Sprite& parent) const {
+    return styled(parent.add<TNameLine>({field.x, field.y}, field.width, field.height, font(), size, color, align),
+                  weight);
+}
+
+const char* StudioText::font() const { return weight == Weight::Medium ? DLang::FONT_FGM : DLang::FONT_FGH; }
 
 StudioText StudioText::lowered(double distance) const {
     StudioText moved = *this;

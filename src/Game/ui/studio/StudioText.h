@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/data/config/DLang.h"
-#include "Game/utils/ui/TextToGUI.h"
+#include "Game/utils/ui/TNameLine.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
@@ -11,8 +11,12 @@ struct StudioText {
     enum class Weight { Medium, Heavy, Outlined };
 
     TextToGUI& addTo(Sprite& parent, const std::string& text) const;
+    // For a name of any length, which `showName` fills.
+    TNameLine& addNameTo(Sprite& parent) const;
     // The same look, that much further down.
     StudioText lowered(double distance) const;
+
+    const char* font() const;
 
     Rect field;
     double size;

@@ -24,7 +24,7 @@ TAlbom::TAlbom() {
 }
 
 TAlbom::TAlbom(int number, const MAlbom& albom) {
-    kRowText.addTo(*this, std::to_string(number) + ". \"" + albom.name + "\"").setAutoSize(AutoSize::Shrink);
+    kRowText.addNameTo(*this).showName(albom.name, std::to_string(number) + ". \"", "\"");
     add<TPicture>(At::point(kQualityInRow), "studio", numbered("bg_albom_quality_", albom.quality));
 }
 

@@ -1,7 +1,8 @@
-// A single-line text input with a limit on its length in characters.
+// A single-line text input with a limit on its length in characters. Its letters shrink as a name's do.
 #pragma once
 
 #include "Game/Game.h"
+#include "Game/utils/ui/TNameLine.h"
 #include "platform/display/TextInput.h"
 
 namespace game {
@@ -13,6 +14,7 @@ public:
                    size_t maxChars, const std::string& text = "", const std::string& allowed = "")
         : TextInput(width, height, {font, size, color, align}, maxChars) {
         restrictTo(allowed);
+        shrinkTo(smallestNameSize(size));
         setText(text);
     }
 };
