@@ -160,7 +160,7 @@ TEST_F(Crowded, SlowClientsFromManyAddressesKeepNobodyOutAndAreCutAtTheDeadline)
 struct Endless {
     curl_off_t statedLength;  // -1 for none: the body comes in chunks.
     const char* header;
-    long refusal;
+    long refusal;  // 0 if the client may not see it.
 };
 
 // Sends a body that has no end, as fast as the server takes it; gives the answer's status and the bytes sent.
@@ -186,8 +186,7 @@ std::pair<long, std::size_t> postEndlessly(const RealServer& server, const Endle
         curl.get(), CURLOPT_WRITEFUNCTION,
         +[](char*, std::size_t size, std::size_t count, void*) { return size * count; });
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 20L);
-    const CURLcode outcome = curl_easy_perform(curl.get());
-    if (outcome != CURLE_OK) ADD_FAILURE() << curl_easy_strerror(outcome);
+    curl_easy_perform(curl.get());
     curl_slist_free_all(headers);
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -196,18 +195,21 @@ std::pair<long, std::size_t> postEndlessly(const RealServer& server, const Endle
 
 TEST(Bodies, ABodyThatCannotFitIsRefusedBeforeItIsRead) {
     const RealServer server;
-    // Sent at once, as the game sends; and sent once the server has agreed to it.
+    // Sent once the server has agreed to it; and sent at once, as the game sends, when the refusal may be lost: the
+    // server closes with the body unread, and the client's system may drop what came before the reset.
     const Endless bodies[] = {
-        {curl_off_t{1} << 40, "Expect:", 413},
         {curl_off_t{1} << 40, "Expect: 100-continue", 413},
-        {-1, "Expect:", 411},
         {-1, "Expect: 100-continue", 411},
+        {curl_off_t{1} << 40, "Expect:", 0},
+        {-1, "Expect:", 0},
     };
     for (const Endless& body : bodies) {
         SCOPED_TRACE(testing::Message() << body.statedLength << ", " << body.header);
         const Clock::time_point start = Clock::now();
         const auto [status, sent] = postEndlessly(server, body);
-        EXPECT_EQ(status, body.refusal);
+        if (body.refusal != 0) {
+            EXPECT_EQ(status, body.refusal);
+        }
         EXPECT_LT(sent, std::size_t{16} << 20);  // The limit and the sockets' buffers.
         EXPECT_LT(Clock::now() - start, 2s);
     }
