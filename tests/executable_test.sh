@@ -32,6 +32,15 @@ for fault in "KIVOR_WINDOW_SIZE=small:window_size" "DISPLAY=:no display"; do
     grep -q "^kivor: .*${fault#*:}" "$log" || fail "it did not explain ${fault%:*}"
 done
 
+# Where the player's folder cannot be made, it starts all the same, and says that it cannot save.
+touch "$XDG_DATA_HOME/file"
+XDG_DATA_HOME=$XDG_DATA_HOME/file "$build/kivor" >"$log" 2>&1 &
+await "Создаем нового игрока"
+await "Cannot write"
+kill -0 $! || fail "it did not go on without its folder"
+kill $!
+wait $! || true
+
 "$tools/with-private-server" "$build/kivor-server" "$build/kivor" >"$log" 2>&1 &
 await "Создаем нового игрока"
 window=$(xdotool search --onlyvisible --class kivor)
@@ -45,4 +54,9 @@ await "Action: save"
 await "Ad failed to load"
 ! grep -q "Не удалось подключиться" "$log" || fail "it did not reach its server"
 [[ -s $XDG_DATA_HOME/kivor/sst.vemt ]] || fail "there is no save"
+# A second copy says that the first one holds the career, and leaves the save alone.
+save=$(md5sum <"$XDG_DATA_HOME/kivor/sst.vemt")
+SDL_VIDEODRIVER=dummy "$build/kivor" >"$log.second" 2>&1 && fail "a second copy started"
+grep -q "^kivor: Кивор уже открыт" "$log.second" || fail "the second copy did not say why"
+[[ $(md5sum <"$XDG_DATA_HOME/kivor/sst.vemt") == "$save" ]] || fail "the second copy wrote the save"
 echo "The executable went from an empty folder to the main menu."

@@ -18,6 +18,13 @@ TOUR(WindowsMoney) {
     shoot("ad_video");
 }
 
+TOUR(WindowsSaveFailing) {
+    start([](MPlayer& p) { p.tm_daily = 0; });
+    storage.refusal = "No space left on device";
+    tap("txt_daily_take");
+    shoot("save_failing");
+}
+
 TOUR(WindowsRateGame) {
     start();
     GameBase::v_club->t_rate->show();

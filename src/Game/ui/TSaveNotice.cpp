@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 // The picture takes the plate's left end, and the shadow its lower edge.
-constexpr double kArtWidth = 150, kShadow = 10, kMargin = 16, kFromBottom = 12, kTextSize = 20;
+constexpr double kArtWidth = 150, kShadow = 10, kMargin = 12, kFromBottom = 12, kTextSize = 19;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ TSaveNotice::TSaveNotice(MPlayer& player) {
     const Rect field =
         Rect::between(plate.x + kArtWidth, plate.y, plate.right(), plate.bottom() - kShadow).grown(-kMargin);
     add<TextToGUI>({field.x, field.y}, field.width, field.height, DLang::FONT_FGH, kTextSize, DLang::WHITE,
-                   Align::Center, DLang::ui("txt_save_failing"))
+                   Align::Center, DLang::getText("txt_save_failing"))
         .setGlow(DLang::INK, 4, 1);
     // It lies over whatever screen is open, which goes on playing beneath it.
     setTouchable(false);

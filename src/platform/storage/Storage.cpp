@@ -36,7 +36,7 @@ bool syncFolder(const std::string& folder) {
 
 std::optional<std::string> readFileIfPresent(const std::string& path) {
     const File file = openFile(path, "rb");
-    if (!file && errno == ENOENT) return {};
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) return {};  // the second: a folder on the way is none
     if (!file) throw Fatal(trouble("cannot read", path));
     std::string bytes;
     std::array<char, 1 << 16> block{};
