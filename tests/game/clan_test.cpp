@@ -8,6 +8,8 @@
 namespace kivor::test {
 namespace {
 
+using ::testing::IsSupersetOf;
+
 using nlohmann::json;
 
 json share(int clan_id, double hundredths) {
@@ -139,6 +141,66 @@ TEST_F(Clan, APollOpensAnActionAtItsFullPeriodAndNotBefore) {
     EXPECT_THAT(open(), ElementsAre(false, false, false));
     wait(1);
     EXPECT_THAT(open(), ElementsAre(true, true, true));
+}
+
+// What the hub shows is white, but for the few texts whose colour is their point, and only the call to attack
+// breaks into lines where its text says so.
+TEST_F(Clan, TheHubsTextsAreWhiteAndShownAsTheyStandButForTheNamedOnes) {
+    serve({}, {attack("Ёж", 1, 2)});
+    enter(0);
+    // The own clan's name in its colour reads as the info map's white "North"; the fights' labels are dark on an
+    // open button, as on any gold one, and white on a closed one.
+    const std::map<std::string, std::set<Color>> coloured = {
+        {DLang::ui("txt_street_1_true"), {0xFECDCD}},
+        {DLang::ui("txt_street_1_false"), {0xFECDCD}},
+        {DLang::getText("txt_street_2_true"), {0xC5F1BE}},
+        {DLang::ui("txt_street_2_false"), {0xC5F1BE}},
+        {DLang::ui("txt_clan_info"), {DLang::GRAY}},
+        {DLang::ui("txt_go"), {DLang::LABEL}},
+        {DLang::ui("txt_clan_deffence"), {DLang::LABEL, DLang::WHITE}},
+        {DLang::ui("txt_clan_attack"), {DLang::LABEL, DLang::WHITE}},
+        {DLang::ui("txt_clan_north"), {0x99B3FF}},
+        {DLang::ui("txt_clan_east"), {0xD280F5}},
+        {DLang::ui("txt_clan_south"), {0x94D48F}},
+        {DLang::ui("txt_clan_west"), {0xFFD380}},
+        {DLang::ui("txt_clan_player_north"), {DLang::WHITE, DLang::getClanColor(1)}},
+        {"Ёж (на East)", {DLang::getClanColor(1)}}};
+    std::set<std::string> seen;
+    const auto look = [&](const std::string& where) {
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.isShown()) return;
+            if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+                const std::string& text = field->text();
+                seen.insert(text);
+                const auto named = coloured.find(text);
+                const std::set<Color> allowed = named == coloured.end() ? std::set{DLang::WHITE} : named->second;
+                EXPECT_TRUE(allowed.contains(field->format().color)) << where << ": " << text;
+                EXPECT_TRUE(text.find('\n') == std::string::npos || text == DLang::getText("txt_street_2_true"))
+                    << where << ": " << text;
+            }
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+                for (const auto& child : sprite->children()) walk(*child);
+        };
+        walk(*GameBase::v_clan->t_clan);
+    };
+
+    tap("txt_clan_info");
+    look("the join map with its prices");
+    for (const bool isClosed : {true, false}) {
+        start([&](MPlayer& player) {
+            player.clan_id = 1, player.login = "Ёж";
+            player.tm_clan_attack = player.tm_clan_defence = player.tm_clan_money = isClosed ? now() : 0;
+        });
+        openClanHub(*this);
+        look(isClosed ? "the closed actions" : "the open actions");
+    }
+    tap("txt_clan_deffence");
+    look("the defence's call");
+    tap("btn_close", "txt_clan_attack");
+    look("the attack's question");
+    EXPECT_THAT(seen, IsSupersetOf({DLang::ui("txt_percent_desc"), DLang::ui("txt_income_desc"),
+                                    DLang::ui("txt_clan_attack_desc_2"), DLang::ui("txt_street_2_false"),
+                                    DLang::ui("txt_clan_info_desc_2"), DLang::ui("txt_clan_deffence_desc_1")}));
 }
 
 TEST_F(Clan, AnAnswerAfterThePlayerHasLeftBringsBackAHubThatWorks) {

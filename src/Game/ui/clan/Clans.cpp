@@ -46,7 +46,7 @@ std::string populationText(int clan_id) { return numberText(player().clan_popula
 std::string moneyText(int amount) { return fmt::format("{}$", amount); }
 
 TextToGUI& addProse(Sprite& parent, const Rect& field, double size, const std::string& key) {
-    return addText(parent, field, DLang::FONT_FGM, size, DLang::getText(key)).setItalic();
+    return addText(parent, field, DLang::FONT_FGM, size, DLang::ui(key)).setItalic();
 }
 
 TextToGUI& addLabel(Sprite& parent, const Rect& field, double size, const std::string& text) {

@@ -30,7 +30,7 @@ std::string shareText(int clan_id);
 std::string populationText(int clan_id);
 std::string moneyText(int amount);
 
-// White and centred: prose is a text of the language file in italics, a label is heavy.
+// White and centred: prose is a text of the language file as it stands, in italics; a label is heavy.
 TextToGUI& addProse(Sprite& parent, const Rect& field, double size, const std::string& key);
 TextToGUI& addLabel(Sprite& parent, const Rect& field, double size, const std::string& text);
 // A label for a figure from the server, which may be of any length.

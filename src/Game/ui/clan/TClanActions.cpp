@@ -23,9 +23,12 @@ TClanFight::TClanFight(std::string street, Color color, const std::string& label
 }
 
 void TClanFight::setOpen(bool isOpen) {
-    txt_street.setText(DLang::getText(street_ + (isOpen ? "_true" : "_false")));
+    // Only the open attack's call turns its breaks into lines; the other three are shown as they stand.
+    const std::string key = street_ + (isOpen ? "_true" : "_false");
+    txt_street.setText(key == "txt_street_2_true" ? DLang::getText(key) : DLang::ui(key));
     btn.setTextureUp("clan", isOpen ? "btn_def" : "btn_def_close");
-    txt_label.setColor(isOpen ? DLang::LABEL : DLang::GRAY);
+    // Dark on the gold of an open button, as every gold button is labelled; white on the closed one.
+    txt_label.setColor(isOpen ? DLang::LABEL : DLang::WHITE);
     btn.setTouchable(isOpen);
 }
 
@@ -55,7 +58,7 @@ void TClanActions::addIncome() {
     btn_give_money.onClick([this] { takeIncome(); });
     txt_income = &addFigure(btn_give_money.face(), kButtonLabel, 29).setGlow(DLang::YELOW, 1, 2);
     txt_money_reload = &addProse(*this, kReload, 18, "txt_clan_money_reload");
-    addProse(*this, kIncomeNote, 15, "txt_income_desc").setColor(DLang::GRAY);
+    addProse(*this, kIncomeNote, 15, "txt_income_desc");
 }
 
 void TClanActions::update() {

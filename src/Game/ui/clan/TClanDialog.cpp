@@ -40,7 +40,7 @@ void TClanDialog::show_defence() {
 
 void TClanDialog::show_attack() {
     show("txt_clan_attack", "txt_clan_attack_desc_1");
-    addProse(*choice, kQuestion, 20, "txt_clan_attack_desc_2").setColor(DLang::GOLD).setGlow(DLang::BLACK, 2, 1);
+    addProse(*choice, kQuestion, 20, "txt_clan_attack_desc_2").setGlow(DLang::BLACK, 2, 1);
     double x = kFirstEmblem.x;
     for (int id : kClanIds) {
         if (id == knownClan(player().clan_id)) continue;
@@ -51,7 +51,7 @@ void TClanDialog::show_attack() {
 
 void TClanDialog::show(const std::string& titleKey, const std::string& textKey) {
     t_name->update_text(DLang::ui(titleKey));
-    txt_desc->setText(DLang::getText(textKey));
+    txt_desc->setText(DLang::ui(textKey));
     setVisible(true);
 }
 

@@ -84,7 +84,7 @@ TClanInfo::TClanInfo() {
             panel.add<Sprite>({kFirstPriceRow.x, kFirstPriceRow.y + (id - 1) * kRowStep, numbered("price_", id)});
         row.add<Image>(getEmblem(id)).setScale(kRowEmblemScale);
         addLabel(row, kRowName, 26, DLang::getClanName(id) + ":");
-        txt_price[id] = &addFigure(row, kRowPrice, 32).setColor(DLang::GOLD);
+        txt_price[id] = &addFigure(row, kRowPrice, 32);
     }
     territory = &panel.add<TClanTerritory>({kInfoMapPlace.x, kInfoMapPlace.y}, DLang::getClanName);
     addProse(panel, kInfoNote, 20, "txt_clan_info_desc_2");

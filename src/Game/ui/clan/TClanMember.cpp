@@ -41,9 +41,9 @@ void TClanMember::addHeader() {
 
 void TClanMember::addLeftColumn() {
     left.setFrame(left.add<TPicture>("clan", "bg_percent_territory").bounds());
-    txt_share = &addFigure(left, kShare, 24, "clan_share").setColor(DLang::GOLD);
+    txt_share = &addFigure(left, kShare, 24, "clan_share");
     txt_population = &addFigure(left, kPopulation, 14, "clan_population");
-    addProse(left, kShareNote, 15, "txt_percent_desc").setColor(DLang::GRAY);
+    addProse(left, kShareNote, 15, "txt_percent_desc");
     feed = &left.add<TClanFeed>({0, kFeedY});
 }
 

@@ -16,7 +16,7 @@ TClanTerritory::TClanTerritory(Caption caption) : caption_(std::move(caption)) {
         const Point middle = districtOf(id).middle * kMapScale;
         auto& plate = add<Sprite>({middle.x, middle.y, numbered("district_", id)});
         txt_share[id] = &addFigure(plate, kShare, 24);
-        txt_caption[id] = &addFigure(plate, kCaption, 14).setColor(DLang::GOLD);
+        txt_caption[id] = &addFigure(plate, kCaption, 14);
     }
 }
 
