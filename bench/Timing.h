@@ -10,11 +10,16 @@ namespace kivor::test {
 class Timing {
 public:
     template <class Work>
-    void take(Work work) {
+    static double of(Work work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        samples_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+    template <class Work>
+    void take(Work work) {
+        add(of(work));
+    }
+    void add(double ms) { samples_.push_back(ms); }
 
     double medianMs() {
         std::sort(samples_.begin(), samples_.end());

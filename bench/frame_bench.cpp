@@ -1,9 +1,13 @@
-// What a frame costs at 1000x730, against the floor: one blended full-window picture drawn with bare OpenGL calls.
+// What a frame costs at the design size and at a large window's, each against the floor of that size: one blended
+// full-window picture drawn with bare OpenGL calls.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 #include "Game/data/resource/Assets.h"
 #include "bench/Timing.h"
+#include "platform/base/Numbers.h"
 #include "platform/render/Renderer.h"
 #include "tests/screens/Tour.h"
 
@@ -14,7 +18,7 @@ constexpr int kFramesAtAStop = 40, kMovingPictures = 2000;
 
 class Floor {
 public:
-    Floor() {
+    Floor(int width, int height) : width_(width), height_(height) {
         Sandbox::renderer();
         program_ = glCreateProgram();
         attach(GL_VERTEX_SHADER,
@@ -26,21 +30,22 @@ public:
         glBindAttribLocation(program_, 0, "corner");
         glLinkProgram(program_);
 
-        const std::vector<uint8_t> pixels(4UL * kDesignWidth * kDesignHeight, 128);
+        const std::vector<uint8_t> pixels(4UL * width * height, 128);
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kDesignWidth, kDesignHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     }
 
-    static void draw() {
-        static const Floor floor;
+    // One floor of each size is made, on first use.
+    static void draw(int width = kDesignWidth, int height = kDesignHeight) {
+        static std::map<std::pair<int, int>, Floor> floors;
+        const Floor& floor = floors.try_emplace({width, height}, width, height).first->second;
         static constexpr std::array<float, 8> kCorners = {0, 0, 1, 0, 0, 1, 1, 1};
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kDesignWidth, kDesignHeight);
+        glViewport(0, 0, floor.width_, floor.height_);
         glUseProgram(floor.program_);
         glBindTexture(GL_TEXTURE_2D, floor.texture_);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -60,6 +65,7 @@ private:
         glAttachShader(program_, shader);
     }
 
+    int width_, height_;
     GLuint program_ = 0, texture_ = 0;
 };
 
@@ -96,18 +102,20 @@ struct FrameCost {
     double floors, outsideGlMs;
 };
 
+// A frame is a step and its drawing. The work outside OpenGL, the step and the triangles, is timed on its own
+// afterwards, by building the same frame again.
 FrameCost measureFrames(Tour& tour) {
+    const int width = platform::toInt(stage().stageWidth()), height = platform::toInt(stage().stageHeight());
     Timing floor, frame, outsideGl;
     drawFrame();
     for (int i = 0; i < kFramesAtAStop; ++i) {
-        floor.take(Floor::draw);
+        floor.take([&] { Floor::draw(width, height); });
+        double stepMs = 0;
         frame.take([&] {
-            outsideGl.take([&] {
-                tour.step();
-                benchmark::DoNotOptimize(Sandbox::renderer().build(stage()));
-            });
+            stepMs = Timing::of([&] { tour.step(); });
             drawFrame();
         });
+        outsideGl.add(stepMs + Timing::of([&] { benchmark::DoNotOptimize(Sandbox::renderer().build(stage())); }));
     }
     return {frame.medianMs() / floor.medianMs(), outsideGl.medianMs()};
 }
@@ -116,6 +124,8 @@ FrameCost measureFrames(Tour& tour) {
 bool measureStop(Tour::Maker make, int wanted, benchmark::State& state) {
     struct Arrived {};
     const std::unique_ptr<Tour> tour = make();
+    tour->settings.window_width = static_cast<int>(state.range(0));
+    tour->settings.window_height = static_cast<int>(state.range(1));
     tour->shoot = [&, number = 0](const std::string& name) mutable {
         if (number++ < wanted) return;
         const FrameCost cost = measureFrames(*tour);
@@ -137,7 +147,12 @@ void ScreenFrames(benchmark::State& state) {
             if (name != "Wardrobe")  // sheets of many figures, which no player sees
                 for (int stop = 0; measureStop(make, stop, state);) ++stop;
 }
-BENCHMARK(ScreenFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ScreenFrames)
+    ->Args({kDesignWidth, kDesignHeight})
+    ->Args({1920, 1080})
+    ->ArgNames({"width", "height"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kivor::test

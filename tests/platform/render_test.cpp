@@ -114,5 +114,45 @@ TEST_F(Render, GlyphsAreSharpAtAnyScaleEvenAfterTheirSheetHasFilled) {
     EXPECT_LE(soft, 6 * 3);  // three stems
 }
 
+// The frame is kept and drawn anew only where it changed; that must look like the frame drawn whole.
+TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
+    stage().add<Quad>(1000, 730, 0x203040);
+    Sprite& figure = stage().add<Sprite>({300, 200});
+    Quad& arm = figure.add<Quad>(120, 30, 0xFF8000);
+    figure.add<Quad>({0, 40}, 60, 160, 0x00C0FF);
+    figure.setFilter(Filter::glowOfParts(0xFFFFFF, 1.5, 2));
+    auto& label = stage().add<TextField>(200, 40, "Кивор", TextFormat{"Franklin Gothic Heavy", 24, 0xFFFFFF});
+    label.setPosition(600, 500);
+    auto& canvas = stage().add<RenderTexture>(100, 100);
+    canvas.setPosition(700, 100);
+    Image* guest = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a part turns", [&] { arm.setRotation(0.3); }},
+        {"the whole figure moves", [&] { figure.setX(320); }},
+        {"a picture comes",
+         [&] {
+             guest = &stage().add<Image>({100, 500}, plain(50, 0x00FF00FF));
+         }},
+        {"a picture goes", [&] { guest->drop(); }},
+        {"a canvas is drawn into", [&] { canvas.draw(Image(plain(40, 0xFF0000FF))); }},
+        {"a text changes", [&] { label.setText("Рэп"); }},
+    };
+    renderer().invalidate();
+    renderer().draw(stage());
+    for (const auto& [change, make] : changes) {
+        make();
+        step();
+        ASSERT_TRUE(renderer().draw(stage())) << change;
+        EXPECT_LT(renderer().redrawnShare(), 0.3) << change;
+        const Pixels kept = renderer().keptFrame(), whole = picture();
+        int differing = 0;
+        for (size_t i = 0; i < whole.rgba.size(); i += 4)
+            differing += !std::equal(&kept.rgba[i], &kept.rgba[i] + 3, &whole.rgba[i]);
+        EXPECT_EQ(differing, 0) << change;
+        renderer().draw(stage());  // the capture made the next frame a whole one
+    }
+    EXPECT_FALSE(renderer().draw(stage()));
+}
+
 }  // namespace
 }  // namespace kivor::test

@@ -118,8 +118,9 @@ void Sandbox::resize(int width, int height) {
 
 Renderer& Sandbox::renderer() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // Never closed: the driver's own clean-up at exit may come first.
-    static auto* const window = new Window("test", game::kDesignWidth, game::kDesignHeight);
+    // Never closed: the driver's own clean-up at exit may come first. As large as the largest screen that the benchmark
+    // draws into it.
+    static auto* const window = new Window("test", kLargestWidth, kLargestHeight);
     return window->renderer();
 }
 

@@ -42,6 +42,8 @@ public:
     void type(const std::string& text);
     void resize(int width, int height);
 
+    static constexpr int kLargestWidth = 1920, kLargestHeight = 1080;
+
     // The real renderer, on an offscreen context that all tests of a process share.
     static Renderer& renderer();
     static Pixels picture();

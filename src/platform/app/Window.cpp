@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -61,6 +62,33 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+// The X server's way of showing a part of the drawing buffer, which is then never swapped and so keeps every pixel
+// for the next frame. Nothing where the context is not the X server's or it cannot.
+std::function<void(const Rect&, int)> partialShowing() {
+    using Pointer = void* (*)();
+    using Id = unsigned long (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using Extensions = const char* (*)(void*, int);
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    constexpr int kScreenAttribute = 0x800C;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return {};
+    const auto display = reinterpret_cast<Pointer>(find("glXGetCurrentDisplay"));
+    const auto context = reinterpret_cast<Pointer>(find("glXGetCurrentContext"));
+    const auto drawable = reinterpret_cast<Id>(find("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<QueryContext>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<Extensions>(find("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
+    if (!display || !context || !drawable || !query || !extensions || !copy || !display() || !context()) return {};
+    int screen = 0;
+    if (query(display(), context(), kScreenAttribute, &screen) != 0) return {};
+    const char* names = extensions(display(), screen);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return {};
+    return [copy, on = display(), into = drawable()](const Rect& part, int height) {
+        copy(on, into, toInt(part.x), height - toInt(part.bottom()), toInt(part.width), toInt(part.height));
+    };
+}
+
 void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fatal(std::string("there is no display: ") + SDL_GetError());
     // SDL falls back to drawing into nothing, which is only of use to someone who asked for it.
@@ -86,7 +114,8 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
     SDL_GL_SetSwapInterval(1);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    renderer_ = std::make_unique<Renderer>();
+    showPart_ = partialShowing();
+    renderer_ = std::make_unique<Renderer>(static_cast<bool>(showPart_));
 }
 
 Window::~Window() {
@@ -115,11 +144,21 @@ void Window::run(Runtime& runtime) {
             due += kStepMs;
         }
         followStage(runtime.stage);
-        const bool isSeen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
-        if (isSeen && renderer_->draw(runtime.stage)) SDL_GL_SwapWindow(window_);
+        drawFrame(runtime.stage);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - clock.steadyMs()));
     }
     runtime.dispatchEvent(Runtime::EXITING);
+}
+
+bool Window::drawFrame(const Stage& stage) {
+    const bool isSeen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    if (!isSeen || !renderer_->draw(stage)) return false;
+    if (!showPart_) {
+        SDL_GL_SwapWindow(window_);
+        return true;
+    }
+    for (const Rect& part : renderer_->redrawn()) showPart_(part, toInt(stage.stageHeight()));
+    return true;
 }
 
 // SDL reports the first finger as the left mouse button, so both come through here.

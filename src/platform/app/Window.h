@@ -1,6 +1,7 @@
 // The desktop around the game: a window with its OpenGL context and input, the system's folders and its browser.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     void run(Runtime& runtime);
 
 private:
+    // Shows what the renderer drew; true if it drew anything.
+    bool drawFrame(const Stage& stage);
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindow(const SDL_Event& event, Runtime& runtime);
     void followStage(Stage& stage);
@@ -37,6 +40,8 @@ private:
     void* context_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    // Copies a part of the drawing buffer into the window, which then keeps the rest, if the system can.
+    std::function<void(const Rect&, int windowHeight)> showPart_;
     Point pointer_;
     bool isOpen_ = true;
 };

@@ -23,11 +23,17 @@ struct Filter {
         return {Kind::Halo, color, alpha, blur, distance};
     }
     static Filter blurred(double blur) { return {Kind::Blur, 0xFFFFFF, 1, blur}; }
+    // A glow made of each child's own, all of them beneath the children. It looks like the glow of the whole, and it
+    // is kept while the children only move, turn or stretch.
+    static Filter glowOfParts(Color color, double alpha, double blur) {
+        return {Kind::Halo, color, alpha, blur, 0, true};
+    }
     bool operator==(const Filter&) const = default;
 
     Kind kind = Kind::Halo;
     Color color = 0;
     double alpha = 1, blur = 1, distance = 0;
+    bool ofParts = false;
 };
 
 class Node : public EventDispatcher {

@@ -19,6 +19,9 @@ constexpr double kLargestPlainReduction = 2.4, kLargestReduction = 7;
 // done on a smaller copy, which is also what makes the avatar's glow cheap.
 constexpr double kHaloDeviation = 1.4, kBlurDeviation = 0.7, kShaderDeviation = 1.7;
 constexpr double kFilterMargin = 6, kFilterGrid = 8, kLargestFilter = 4096;
+// A part's glow is kept while the part's scale stays this close to the one that it was made at, so that a part that
+// stretches as it sways keeps its glow too. Its blur is then that much off, which no one sees.
+constexpr double kWholeTolerance = 1e-3, kPartTolerance = 0.05;
 
 Rect wholeOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width, 1.0 * bitmap.height}; }
 
@@ -29,23 +32,39 @@ Rect withMargin(const Rect& ink) {
            Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()));
 }
 
+// The children that a node paints, and whether it paints anything of its own besides.
+class ChildList : public Painter {
+public:
+    void fill(const Rect& /*rect*/, Color /*color*/) override { hasOwn = true; }
+    void picture(const Texture& /*texture*/) override { hasOwn = true; }
+    void text(const TextLayout& /*layout*/, Color /*color*/) override { hasOwn = true; }
+    void child(const Node& node) override { children.push_back(&node); }
+
+    std::vector<const Node*> children;
+    bool hasOwn = false;
+};
+
 }  // namespace
 
 std::vector<Shape> Flattener::flatten(const Node& root) {
-    for (auto& [node, result] : results_) result.isUsed = false;
+    for (auto* kept : {&results_, &partHalos_})
+        for (auto& [node, result] : *kept) result.isUsed = false;
     std::vector<Shape> shapes = shapesOf(root, {});
     if (glyphs.isFull()) {
         glyphs.clear();
         results_.clear();
+        partHalos_.clear();
         shapes = shapesOf(root, {});
     }
-    std::erase_if(results_, [](const auto& entry) { return !entry.second.isUsed; });
+    for (auto* kept : {&results_, &partHalos_})
+        std::erase_if(*kept, [](const auto& entry) { return !entry.second.isUsed; });
     return shapes;
 }
 
 FilterResult* Flattener::resultOf(const Bitmap& bitmap) {
-    for (auto& [node, result] : results_)
-        if (result.bitmap.get() == &bitmap) return &result;
+    for (auto* kept : {&results_, &partHalos_})
+        for (auto& [node, result] : *kept)
+            if (result.bitmap.get() == &bitmap) return &result;
     return nullptr;
 }
 
@@ -123,25 +142,60 @@ bool Flattener::applyMask(const Node& node) {
 void Flattener::paintFiltered(const Node& node, const Filter& filter) {
     const bool isHalo = filter.kind == Filter::Kind::Halo;
     const double deviation = filter.blur * (isHalo ? kHaloDeviation : kBlurDeviation);
-    const double scale = std::min(state_.matrix.largestScale(), kShaderDeviation / std::max(deviation, 1e-3));
-    FilterResult& result = results_[&node];
-    if (!result.lease || result.revision != node.revision() || result.blur != deviation ||
-        std::abs(result.scale - scale) > scale * 1e-3) {
-        result = {node.lease(), node.revision(), deviation, scale};
-        refresh(result, node, filter, scale);
-    }
-    result.isUsed = true;
+    if (isHalo && filter.ofParts && paintHalosOfParts(node, filter, deviation)) return node.paint(*this);
 
+    FilterResult& result =
+        keep(results_[&node], node, filter, deviation, state_.matrix.largestScale(), kWholeTolerance);
     if (result.bitmap && isHalo) {
         const double offset = filter.distance / std::sqrt(2);
-        emit({Shader::Halo, result.bitmap, false, false, {filter.alpha, 0}},
-             Matrix{1, 0, 0, 1, offset, offset} * result.area, wholeOf(*result.bitmap))
-            .color = filter.color;
+        emitHalo(result, filter, Matrix{1, 0, 0, 1, offset, offset} * result.area);
     } else if (result.bitmap) {
         emit({Shader::Picture, result.bitmap}, result.area, wholeOf(*result.bitmap)).solid =
             result.isOpaque ? result.area : Rect{};
     }
     if (isHalo) node.paint(*this);
+}
+
+// Each part's glow is kept in the part's own coordinates and drawn with its transform. False if the node paints
+// something of its own, which has no part to go with.
+bool Flattener::paintHalosOfParts(const Node& node, const Filter& filter, double deviation) {
+    ChildList parts;
+    node.paint(parts);
+    if (parts.hasOwn) return false;
+    const State outer = state_;
+    const double offset = filter.distance / std::sqrt(2);
+    for (const Node* part : parts.children) {
+        if (!part->visible() || part->isMask() || part->alpha() <= 0) continue;
+        const Matrix matrix = part->matrix();
+        state_.matrix = outer.matrix * matrix;
+        if (matrix.largestScale() > 0 && state_.matrix.inverted() && applyMask(*part)) {
+            state_.matrix = outer.matrix * Matrix{1, 0, 0, 1, offset, offset} * matrix;
+            state_.alpha = outer.alpha * part->alpha();
+            const FilterResult& result = keep(partHalos_[part], *part, filter, deviation / matrix.largestScale(),
+                                              state_.matrix.largestScale(), kPartTolerance);
+            if (result.bitmap) emitHalo(result, filter, result.area);
+        }
+        state_ = outer;
+    }
+    return true;
+}
+
+void Flattener::emitHalo(const FilterResult& result, const Filter& filter, const Rect& rect) {
+    emit({Shader::Halo, result.bitmap, false, false, {filter.alpha, 0}}, rect, wholeOf(*result.bitmap)).color =
+        filter.color;
+}
+
+FilterResult& Flattener::keep(FilterResult& result, const Node& node, const Filter& filter, double deviation,
+                              double largestScale, double tolerance) {
+    const double scale = std::min(largestScale, kShaderDeviation / std::max(deviation, 1e-3));
+    if (!result.lease || result.revision != node.revision() ||
+        std::abs(result.blur - deviation) > deviation * tolerance ||
+        std::abs(result.scale - scale) > scale * tolerance) {
+        result = {node.lease(), node.revision(), deviation, scale};
+        refresh(result, node, filter, scale);
+    }
+    result.isUsed = true;
+    return result;
 }
 
 void Flattener::refresh(FilterResult& result, const Node& node, const Filter& filter, double scale) {

@@ -47,12 +47,17 @@ private:
     Shape& emit(Material material, const Rect& rect, const Rect& region = {});
     bool applyMask(const Node& node);
     void paintFiltered(const Node& node, const Filter& filter);
+    bool paintHalosOfParts(const Node& node, const Filter& filter, double deviation);
+    void emitHalo(const FilterResult& result, const Filter& filter, const Rect& rect);
+    // The node's result, made anew if it is out of date. A scale or blur within `tolerance` of the kept one's will do.
+    FilterResult& keep(FilterResult& result, const Node& node, const Filter& filter, double deviation,
+                       double largestScale, double tolerance);
     void refresh(FilterResult& result, const Node& node, const Filter& filter, double scale);
     std::vector<Shape> shapesOf(const Node& node, const Matrix& matrix);
 
     State state_;
     std::vector<Shape> shapes_;
-    std::unordered_map<const Node*, FilterResult> results_;
+    std::unordered_map<const Node*, FilterResult> results_, partHalos_;
 };
 
 }  // namespace platform

@@ -45,6 +45,7 @@ void GlyphCache::clear() {
     patches.clear();
     penX_ = shelfTop_ = shelfBottom_ = 0;
     isFull_ = false;
+    ++clears_;
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ public:
     const Glyph& glyph(Font& font, char32_t character, int pixelSize);
     bool isFull() const { return isFull_; }
     void clear();
+    // How often the sheet was cleared.
+    int clears() const { return clears_; }
 
     const std::shared_ptr<Bitmap> sheet;
     std::vector<Patch> patches;
@@ -37,6 +39,7 @@ private:
     std::map<std::tuple<Font*, int, char32_t>, Glyph> glyphs_;
     int penX_ = 0, shelfTop_ = 0, shelfBottom_ = 0;
     bool isFull_ = false;
+    int clears_ = 0;
 };
 
 }  // namespace platform

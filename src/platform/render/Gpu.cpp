@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 
 namespace platform {
 namespace {
@@ -41,6 +42,7 @@ constexpr std::array kFragmentColors = {
     "(pair(vec2(1.0)) + pair(vec2(1.0, -1.0))) * 0.25 * color",
     "min(texture2D(sheet, uv).a * parameter.x, 1.0) * color",
     "texture2D(sheet, uv) * 0.22703 + pair(vec2(1.38462)) * 0.31622 + pair(vec2(3.23077)) * 0.07027",
+    "texture2D(sheet, uv)",
 };
 
 void attach(GLuint program, GLenum kind, const std::string& source) {
@@ -122,12 +124,9 @@ void Gpu::use(const Material& material, const std::array<float, 4>& projection) 
     glBlendFunc(material.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears) {
+std::array<float, 4> Gpu::begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target) {
     bindTarget(target);
     glViewport(0, 0, mesh.width, mesh.height);
-    glClearColor(0, 0, 0, target ? 0 : 1);
-    if (clears) glClear(GL_COLOR_BUFFER_BIT);
-
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Mesh::Vertex)),
                  mesh.vertices.data(), GL_STREAM_DRAW);
@@ -137,12 +136,34 @@ void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool cle
 
     // A bitmap's first row is its top; the window's is its bottom.
     const float down = target ? 1 : -1;
-    const std::array projection{2 / static_cast<float>(mesh.width), 2 * down / static_cast<float>(mesh.height), -1.0F,
-                                -down};
+    return {2 / static_cast<float>(mesh.width), 2 * down / static_cast<float>(mesh.height), -1.0F, -down};
+}
+
+void Gpu::drawBatches(const Mesh& mesh, const std::array<float, 4>& projection) {
     for (const Mesh::Batch& batch : mesh.batches) {
         use(batch.material, projection);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
+}
+
+void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears) {
+    const std::array<float, 4> projection = begin(mesh, target);
+    glClearColor(0, 0, 0, target ? 0 : 1);
+    if (clears) glClear(GL_COLOR_BUFFER_BIT);
+    drawBatches(mesh, projection);
+}
+
+void Gpu::redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions) {
+    const std::array<float, 4> projection = begin(mesh, target);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& region : regions) {
+        const double bottom = target ? region.y : mesh.height - region.bottom();
+        glScissor(toInt(region.x), toInt(bottom), toInt(region.width), toInt(region.height));
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBatches(mesh, projection);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Gpu::patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels) {

@@ -17,6 +17,8 @@ public:
 
     // Without a target, into the window.
     void draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears);
+    // Draws the mesh only within the regions, each of them cleared to black first. Without a target, into the window.
+    void redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions);
     void patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels);
     Pixels read(const std::shared_ptr<Bitmap>& bitmap);
     // Frees the textures of bitmaps that no longer exist.
@@ -35,6 +37,9 @@ private:
     // Uploads the bitmap when it is first used.
     GLuint textureOf(const std::shared_ptr<Bitmap>& bitmap);
     void bindTarget(const std::shared_ptr<Bitmap>& target);
+    // Binds the target and the mesh's vertices, and answers the projection.
+    std::array<float, 4> begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target);
+    void drawBatches(const Mesh& mesh, const std::array<float, 4>& projection);
     void use(const Material& material, const std::array<float, 4>& projection);
 
     std::vector<Program> programs_;  // by Shader

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-enum class Shader { Flat, Picture, Reduced, Halo, Blur };
+// Copy takes a picture's pixels as they are, untinted, which the software rasteriser does as a plain copy.
+enum class Shader { Flat, Picture, Reduced, Halo, Blur, Copy };
 
 // All that the quads of one draw call have in common.
 struct Material {

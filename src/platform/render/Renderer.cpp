@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "platform/base/Numbers.h"
+#include "platform/render/Damage.h"
 #include "platform/render/Gpu.h"
 
 namespace platform {
 
-Renderer::Renderer() : gpu_(std::make_unique<Gpu>()) {}
+Renderer::Renderer(bool windowKeepsPixels) : gpu_(std::make_unique<Gpu>()), windowKeepsPixels_(windowKeepsPixels) {}
 
 Renderer::~Renderer() = default;
 
@@ -21,18 +22,50 @@ bool Renderer::draw(const Stage& stage) {
     shownRevision_ = stage.revision();
 
     // Something changed, but perhaps only beneath an opaque picture.
-    Mesh mesh = build(stage);
-    const bool hasNewPixels = prepare(mesh);
-    if (!hasNewPixels && mesh == shown_) return false;
-    gpu_->draw(mesh, nullptr, true);
+    std::vector<Shape> shapes = flattener_.flatten(stage);
+    Mesh mesh(shapes, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
+    const std::unordered_set<const Bitmap*> repainted = prepare(mesh);
+    const Rect whole{0, 0, 1.0 * mesh.width, 1.0 * mesh.height};
+    std::vector<Rect> regions;
+    if (std::exchange(glyphClears_, flattener_.glyphs.clears()) != flattener_.glyphs.clears() ||
+        shown_.batches.empty() || shown_.width != mesh.width || shown_.height != mesh.height) {
+        // The glyphs' sheet was drawn anew, so the same place on it may hold another letter now.
+        regions = {whole};
+    } else if (repainted.empty() && mesh == shown_) {
+        return false;
+    } else {
+        regions = damageBetween(shownShapes_, shapes, whole, repainted);
+    }
+    if (regions.empty()) return false;
+
+    if (windowKeepsPixels_) {
+        gpu_->redraw(mesh, nullptr, regions);
+    } else {
+        if (!frame_ || frame_->width != mesh.width || frame_->height != mesh.height) {
+            frame_ = std::make_shared<Bitmap>(mesh.width, mesh.height);
+            regions = {whole};
+        }
+        gpu_->redraw(mesh, frame_, regions);
+        const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
+        gpu_->draw({{&copy, 1}, mesh.width, mesh.height}, nullptr, false);
+    }
+    redrawn_ = std::move(regions);
     shown_ = std::move(mesh);
+    shownShapes_ = std::move(shapes);
     gpu_->releaseUnused();
     return true;
+}
+
+double Renderer::redrawnShare() const {
+    double area = 0;
+    for (const Rect& region : redrawn_) area += region.width * region.height;
+    return shown_.width > 0 ? area / (1.0 * shown_.width * shown_.height) : 0;
 }
 
 void Renderer::invalidate() {
     shownStage_ = {};
     shown_ = {};
+    shownShapes_.clear();
 }
 
 Pixels Renderer::capture(const Stage& stage) {
@@ -47,20 +80,24 @@ Pixels Renderer::capture(const Stage& stage) {
     return pixels;
 }
 
-// Brings every bitmap that the mesh shows up to date. True if any of them changed.
-bool Renderer::prepare(const Mesh& mesh) {
+Pixels Renderer::keptFrame() { return frame_ ? gpu_->read(frame_) : Pixels{}; }
+
+// Brings every bitmap that the mesh shows up to date.
+std::unordered_set<const Bitmap*> Renderer::prepare(const Mesh& mesh) {
     GlyphCache& glyphs = flattener_.glyphs;
-    bool hasChanged = !glyphs.patches.empty();
     for (const auto& [x, y, pixels] : std::exchange(glyphs.patches, {})) gpu_->patch(glyphs.sheet, x, y, pixels);
+    std::unordered_set<const Bitmap*> repainted;
     for (const Mesh::Batch& batch : mesh.batches) {
         const std::shared_ptr<Bitmap>& bitmap = batch.material.bitmap;
         if (!bitmap || !bitmap->isCanvas()) continue;
-        hasChanged = hasChanged || !bitmap->strokes.empty();
-        if (!bitmap->strokes.empty()) applyStrokes(bitmap);
+        if (!bitmap->strokes.empty()) {
+            repainted.insert(bitmap.get());
+            applyStrokes(bitmap);
+        }
         FilterResult* result = flattener_.resultOf(*bitmap);
         if (result && !result->pending.empty()) applyFilter(*result);
     }
-    return hasChanged;
+    return repainted;
 }
 
 void Renderer::applyStrokes(const std::shared_ptr<Bitmap>& canvas) {

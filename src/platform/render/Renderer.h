@@ -1,6 +1,8 @@
 // Draws the display list with OpenGL ES 2, on the context that is current.
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/display/Stage.h"
 #include "platform/render/Flattener.h"
 
@@ -10,31 +12,46 @@ class Gpu;
 
 class Renderer {
 public:
-    Renderer();
+    // A window that keeps its pixels from one frame to the next is drawn into only where the frame changed. Into any
+    // other the renderer draws a kept copy of the frame, which it copies whole into the window at each frame.
+    explicit Renderer(bool windowKeepsPixels = false);
     ~Renderer();
 
     // Draws into the window, unless the frame would look like the last one. True if it drew.
     bool draw(const Stage& stage);
-    // The window's content was lost, so the next frame is drawn in any case.
+    // Where the last frame drew anew, in the window's pixels from its top left. These are all that the window has to
+    // show anew, if it keeps its pixels.
+    const std::vector<Rect>& redrawn() const { return redrawn_; }
+    // The window's content was lost, so the next frame is drawn whole in any case.
     void invalidate();
     // The frame as pixels, whatever the window's size.
     Pixels capture(const Stage& stage);
+    // The copy of the frame that is kept for a window that does not keep its pixels; empty before the first frame.
+    Pixels keptFrame();
 
     // Of the last frame.
     size_t drawCalls() const { return shown_.batches.size(); }
+    // The share of the window that the last frame drew anew, from 0 to 1.
+    double redrawnShare() const;
     // The frame's triangles: all the work of a frame that is not OpenGL's.
     Mesh build(const Stage& stage);
 
 private:
-    bool prepare(const Mesh& mesh);
+    // The canvases whose pixels changed.
+    std::unordered_set<const Bitmap*> prepare(const Mesh& mesh);
     void applyStrokes(const std::shared_ptr<Bitmap>& canvas);
     void applyFilter(FilterResult& result);
 
     std::unique_ptr<Gpu> gpu_;
     Flattener flattener_;
     Mesh shown_;
+    std::vector<Shape> shownShapes_;
     Lease shownStage_;
     uint64_t shownRevision_ = 0;
+    const bool windowKeepsPixels_;
+    std::shared_ptr<Bitmap> frame_;  // for a window that does not keep its pixels
+    int glyphClears_ = 0;
+    std::vector<Rect> redrawn_;
 };
 
 }  // namespace platform

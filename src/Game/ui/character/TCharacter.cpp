@@ -76,7 +76,7 @@ void TCharacter::build() {
     fist_l = addPart<TFistL>({88, 148, "fist_l"});
     fist_r = addPart<TFistR>({-34, 118, "fist_r"});
     startSways();
-    setFilter(Filter::glow(DLang::WHITE, kGlowAlpha, kGlowBlur));
+    setFilter(Filter::glowOfParts(DLang::WHITE, kGlowAlpha, kGlowBlur));
 }
 
 void TCharacter::startSways() {

@@ -1,0 +1,95 @@
+#include "platform/render/Damage.h"
+
+namespace platform {
+namespace {
+
+// Rectangles closer than this are drawn as one, and past this many all of them are; past this share of the target
+// the whole is drawn, which costs no more.
+constexpr double kNear = 16, kMostRegions = 8, kLargestShare = 0.6;
+
+bool sameClip(const Clip* a, const Clip* b) {
+    for (; a && b; a = a->outer.get(), b = b->outer.get())
+        if (a != b && (a->fromTarget != b->fromTarget || a->rect != b->rect)) return false;
+    return a == b;
+}
+
+bool looksAlike(const Shape& a, const Shape& b) {
+    return a.material == b.material && a.matrix == b.matrix && a.rect == b.rect && a.region == b.region &&
+           a.color == b.color && a.alpha == b.alpha && sameClip(a.clip.get(), b.clip.get());
+}
+
+// The whole pixels that the shape may touch.
+Rect placeOf(const Shape& shape) {
+    Rect r = shape.matrix * shape.rect;
+    for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get())
+        if (const std::optional<Matrix> toTarget = clip->fromTarget.inverted())
+            r = r.intersection(*toTarget * clip->rect);
+    return Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()));
+}
+
+class Regions {
+public:
+    explicit Regions(const Rect& target) : target_(target) {}
+
+    void add(const Shape& shape) {
+        Rect grown = placeOf(shape).intersection(target_);
+        if (grown.isEmpty()) return;
+        // Whatever it comes near joins it, and so on while the joined rectangle comes near more.
+        for (size_t i = 0; i < rects_.size();) {
+            if (rects_[i].grown(kNear).intersects(grown)) {
+                grown = grown.united(rects_[i]);
+                rects_.erase(rects_.begin() + static_cast<ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        rects_.push_back(grown);
+        if (rects_.size() > kMostRegions) {
+            Rect all = rects_[0];
+            for (const Rect& r : rects_) all = all.united(r);
+            rects_ = {all};
+        }
+    }
+
+    std::vector<Rect> take() {
+        double area = 0;
+        for (const Rect& r : rects_) area += r.width * r.height;
+        if (area > kLargestShare * target_.width * target_.height) return {target_};
+        return std::move(rects_);
+    }
+
+private:
+    Rect target_;
+    std::vector<Rect> rects_;
+};
+
+}  // namespace
+
+std::vector<Rect> damageBetween(std::span<const Shape> before, std::span<const Shape> after, const Rect& target,
+                                const std::unordered_set<const Bitmap*>& repainted) {
+    Regions regions(target);
+    if (before.size() == after.size()) {
+        // Mostly the same shapes in the same order, of which a few have moved.
+        for (size_t i = 0; i < after.size(); ++i)
+            if (!looksAlike(before[i], after[i])) {
+                regions.add(before[i]);
+                regions.add(after[i]);
+            }
+    } else {
+        // Something came or went: what lies between the same beginning and the same end has changed.
+        size_t first = 0, last = 0;
+        const size_t shorter = std::min(before.size(), after.size());
+        while (first < shorter && looksAlike(before[first], after[first])) ++first;
+        while (last < shorter - first && looksAlike(before[before.size() - 1 - last], after[after.size() - 1 - last]))
+            ++last;
+        for (size_t i = first; i < before.size() - last; ++i) regions.add(before[i]);
+        for (size_t i = first; i < after.size() - last; ++i) regions.add(after[i]);
+    }
+    if (!repainted.empty())
+        for (const Shape& shape : after)
+            if (repainted.contains(shape.material.bitmap.get())) regions.add(shape);
+    return regions.take();
+}
+
+}  // namespace platform
