@@ -11,7 +11,8 @@ namespace {
 
 constexpr double kPanelX = 433;
 constexpr int kCountFrom = 3, kTickMs = 1000;
-constexpr Rect kCountdown{kPanelX + 25, 104, 321, 160};
+// The count stands on the panel's sheet of paper with a margin on either side; the word at its end shrinks to it.
+constexpr Rect kCountdown{kPanelX + 60, 104, 251, 160};
 constexpr double kCountdownSize = 136;
 constexpr int kFailsToBeBooed = 5;
 
@@ -28,6 +29,7 @@ TClubGame::TClubGame(TClub& list)
     txt_time = add<TextToGUI>({kCountdown.x, kCountdown.y, "txt_countdown"}, kCountdown.width, kCountdown.height,
                               DLang::FONT_FGH, kCountdownSize, DLang::BLUE, Align::Center, std::to_string(cur_time))
                    .setShadow();
+    txt_time->setAutoSize(AutoSize::Shrink);
     sounds().switch_musik("intro_dk");
     tm_start.start();
 }

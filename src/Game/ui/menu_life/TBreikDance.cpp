@@ -113,7 +113,11 @@ void TBreikDance::buildResult() {
     claim.setTextFormat(DLang::FONT_FGH, 25, DLang::WHITE).onClick([this] { hide(); });
     tilt(*claim.label());
     centreAt(claim, kClaimCentre);
-    keepCentred(*result);
+    // It grows with the yard behind it, so that it covers the same props at every size of the stage.
+    onResize(*result, [this] {
+        result->setScale(designScale());
+        centreOnStage(*result);
+    });
 }
 
 void TBreikDance::show() {

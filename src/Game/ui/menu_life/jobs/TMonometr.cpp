@@ -18,7 +18,9 @@ constexpr double kCarReach = 606, kHandleUpY = 576, kHandleDownY = 612, kStrokeS
 
 constexpr double kSlant = LMath::getRadianToGradus(6);
 constexpr Point kGauge{440, 170}, kBar{150, 44}, kButton{630, 336}, kPayCentre{446, 408};
-constexpr Rect kDial{24, 48, 92, 44}, kDescription{20, 170, 390, 195};
+// The readout stays inside the dial's ticks, clear of the red arc.
+constexpr Rect kDial{36, 50, 68, 36}, kDescription{20, 170, 390, 195};
+constexpr double kDialSize = 25;
 constexpr double kDescriptionMargin = 28;
 
 }  // namespace
@@ -56,7 +58,8 @@ void TMonometr::buildGauge() {
     bar.setMask(*barMask_);
     fillGauge();
     txt_percent = &gauge.add<TextToGUI>({kDial.x, kDial.y, "txt_percent"}, kDial.width, kDial.height, DLang::FONT_FGH,
-                                        31, DLang::INK, Align::Center, "0%");
+                                        kDialSize, DLang::INK, Align::Center, "0%");
+    txt_percent->setAutoSize(AutoSize::Shrink);
 }
 
 void TMonometr::buildButton() {
