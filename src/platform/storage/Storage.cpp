@@ -70,12 +70,11 @@ bool Storage::write(const std::string& name, std::string_view bytes) {
 std::optional<std::string> Storage::keepAside(const std::string& name, std::string_view bytes) {
     for (int number = 1;; ++number) {
         std::string aside = name + ".damaged-" + std::to_string(number);
-        std::error_code unknown;
-        if (std::filesystem::symlink_status(path(aside), unknown).type() != std::filesystem::file_type::not_found)
-            continue;
-        if (unknown && unknown != std::errc::no_such_file_or_directory) return {};
-        if (!write(aside, bytes)) return {};
-        return aside;
+        std::error_code trouble;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(path(aside), trouble).type();
+        if (type == std::filesystem::file_type::not_found)
+            return write(aside, bytes) ? std::optional(aside) : std::nullopt;
+        if (trouble) return {};
     }
 }
 
