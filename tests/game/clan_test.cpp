@@ -203,17 +203,19 @@ TEST_F(Clan, TheHubsTextsAreWhiteAndShownAsTheyStandButForTheNamedOnes) {
                                     DLang::ui("txt_clan_info_desc_2"), DLang::ui("txt_clan_deffence_desc_1")}));
 }
 
-TEST_F(Clan, AnAnswerAfterThePlayerHasLeftBringsBackAHubThatWorks) {
+TEST_F(Clan, AJoinAnsweredAfterThePlayerHasLeftShowsTheNextTimeTheHubOpens) {
     server.answers["reg"] = "";
     enter(0, 250);
     server.isHolding = true;
     tap("btn_north", "btn_return", "btn_works");
-    EXPECT_FALSE(shows("bg_clan_but"));
     server.isHolding = false;
     awaitAnswers();
-    tap("clan_income", "btn_return", "btn_close", "btn_return");
+    EXPECT_FALSE(shows("bg_clan_but") || shows("clan_share"));
+    tap("btn_close", "btn_clan");
+    awaitAnswers();
+    EXPECT_EQ(textOf("clan_population"), "1 чел. в твоём клане");
+    tap("clan_income", "btn_return", "btn_return");
     EXPECT_EQ(saved()->money, 25);
-    EXPECT_FALSE(shows("clan_share"));
     EXPECT_TRUE(canTap("txt_bitovuha"));
 }
 

@@ -105,46 +105,5 @@ TEST_F(Life, NoAnswerOrABrokenOneShowsTheNoticeForTwoSecondsFromTheLastTry) {
     EXPECT_TRUE(canTap("btn_works"));
 }
 
-TEST_F(Life, AClanAnswerInMidPlayTakesTheClipAwayWithTheScreenAndBringsItBackLinedUp) {
-    server.answers["getClans"] = kClans;
-    start();
-    openLife(*this);
-    struct Case {
-        const char *tab, *clip, *loop;
-        std::function<void()> begin, end;
-    };
-    for (const Case& c :
-         {Case{"btn_gym", "mvc_kachalka", "Kachalka", [this] { tapAt(spotOf(find("btn_start", find("gym_level_1")))); },
-               [this] { tap("btn_close"); }},
-          Case{"btn_brake", "mvc_dancer", "breikdance",
-               [this] {
-                   tap("txt_go");
-                   wait(6);
-               },
-               [this] {
-                   wait(60);
-                   tap("txt_car_close");
-               }}}) {
-        SCOPED_TRACE(c.tab);
-        server.isHolding = true;
-        tap("btn_clan", c.tab);
-        c.begin();
-        EXPECT_TRUE(shows(c.clip));
-        server.isHolding = false;
-        awaitAnswers();
-        EXPECT_TRUE(shows("bg_clan_but"));
-        EXPECT_FALSE(shows(c.clip));
-
-        Main::update_flash(800, 522);  // as an attack leaves the overlay
-        tap("btn_return");
-        EXPECT_TRUE(shows(c.clip));
-        EXPECT_EQ(Main::quad->width(), kDesignWidth);
-        EXPECT_THAT(audio.loops, ElementsAre(c.loop));
-        c.end();
-        EXPECT_FALSE(shows(c.clip));
-        EXPECT_TRUE(canTap("btn_clan"));
-    }
-}
-
 }  // namespace
 }  // namespace kivor::test

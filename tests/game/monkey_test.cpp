@@ -1,7 +1,7 @@
 // Random play from one seed: taps, drags, keys, text, resizes, clock jumps, restarts and answers that fail, come late
-// or make no sense. Whatever comes, nothing breaks, money never goes below 0, the save loads, and the way back to the
-// main menu stays open. KIVOR_MONKEY_EVENTS sets the length of the run and KIVOR_MONKEY_SEED its seed, which each run
-// prints.
+// or make no sense. Whatever comes, nothing breaks, money never goes below 0, the save loads, no two screens that
+// exclude each other show at once, no more music plays than one screen plays, and the way back to the main menu stays
+// open. KIVOR_MONKEY_EVENTS sets the length of the run and KIVOR_MONKEY_SEED its seed, which each run prints.
 #include <deque>
 #include <iostream>
 #include <random>
@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Jobs.h"
 #include "tests/support/Rating.h"
+#include "tests/support/Screens.h"
 
 namespace kivor::test {
 namespace {
@@ -364,6 +365,11 @@ protected:
         ASSERT_GE(file->money, 0) << story();
     }
 
+    void checkScreens() {
+        ASSERT_THAT(screenFaults(), IsEmpty()) << story();
+        ASSERT_TRUE(isOneTune(audio.loops)) << ::testing::PrintToString(audio.loops) << "\n" << story();
+    }
+
     void playOne() {
         enum Move { Touch, Press, Type, Resize, Time, Network, Return, Restart };
         switch (moves(chance)) {
@@ -405,6 +411,7 @@ TEST_F(Monkey, RandomPlayBreaksNothingAndAlwaysLeadsBackToTheMenu) {
             log.clear();
             server.forgetSent();
             checkMoney();
+            checkScreens();
             if (event % kEventsBetweenReturns == 0) {
                 ASSERT_TRUE(returnToMenu()) << story();
             }

@@ -1,5 +1,6 @@
 #include "tests/support/Fakes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -86,7 +87,7 @@ void FakeServer::poll() {
     if (isHolding) return;
     for (Open& request : std::exchange(open_, {})) {
         if (!request.lease) continue;
-        if (request.realResult && !*request.realResult)
+        if (held.contains(request.action) || (request.realResult && !*request.realResult))
             open_.push_back(std::move(request));
         else if (request.realResult)
             request.callback(**request.realResult);
@@ -97,7 +98,11 @@ void FakeServer::poll() {
     }
 }
 
-bool FakeServer::isBusy() const { return !isHolding && !open_.empty(); }
+bool FakeServer::isBusy() const {
+    return !isHolding && std::ranges::any_of(open_, [this](const Open& request) {
+        return request.lease && !held.contains(request.action);
+    });
+}
 
 std::vector<FakeServer::Fields> FakeServer::sent(const std::string& action) const {
     std::vector<Fields> found = sent_;

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "platform/ads/LocalAds.h"
 #include "platform/app/Runtime.h"
@@ -93,6 +94,7 @@ public:
 
     std::map<std::string, std::string> answers;  // by action; one without an answer fails to connect
     bool isHolding = false;                      // outcomes wait until this is false again
+    std::set<std::string> held;                  // and those of these actions until they leave the set
     std::unique_ptr<Http> real;                  // if set, it answers instead
 
 private:

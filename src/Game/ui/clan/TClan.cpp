@@ -29,7 +29,7 @@ TClan::TClan() {
 
     // The join is paid and saved before the server hears of it, so it stands even if the server never does.
     for (std::string_view outcome : {MServer::complete, MServer::onError})
-        m_reg.addEventListener(outcome, *this, &TClan::update);
+        answers.on(m_reg, outcome, [this] { return [this] { update(); }; });
 }
 
 void TClan::update() {
@@ -37,10 +37,13 @@ void TClan::update() {
     setVisible(true);
     t_join->setVisible(!isMember());
     t_member->setVisible(isMember());
-    if (isMember())
+    if (isMember()) {
+        // The price list belongs to the choice of a clan, which is over.
+        t_info->setVisible(false);
         t_member->update();
-    else
+    } else {
         t_info->update();
+    }
 }
 
 void TClan::hide() {
@@ -56,6 +59,8 @@ void TClan::join(int clan_id) {
         player().update_clan(price, clan_id);
         player().save_game();
     }
+    // The own joining counts at once, until the next clan answer brings the server's count.
+    player().clan_population[clan_id] += 1;
     m_reg.getAction("reg", {{"clan_id", numberText(clan_id)}});
 }
 

@@ -1,7 +1,7 @@
 // The hub of the clan wars. It takes a player into a clan, starts the fights and keeps their books.
 #pragma once
 
-#include "Game/models/server/MServer.h"
+#include "Game/models/server/MAnswers.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
@@ -32,6 +32,7 @@ private:
     TClanDialog* t_dialog;
     int clan_id_attack = 0;
     MServer m_reg, m_attack;
+    MAnswers answers{*this};
 };
 
 }  // namespace game

@@ -144,21 +144,6 @@ void TBreikDance::showDancer() {
     dancer->setVisible(true);
 }
 
-// The scene's picture shows from Go until the close after the play.
-void TBreikDance::followScreen(bool isShown) {
-    if (!visible() || !bg->visible()) return;
-    if (!isShown) {
-        dancer->setVisible(false);
-        return;
-    }
-    if (scene->visible()) showDancer();
-    // The countdown runs in silence.
-    if (list->visible())
-        sounds().switch_musik("breikdance");
-    else
-        sounds().stop_all();
-}
-
 void TBreikDance::onStartGame() {
     const bool isCounting = kCountdown.has(++start_time);
     countdown->setVisible(isCounting);

@@ -17,9 +17,6 @@ public:
 
     // Opens on the start panel.
     void show();
-    // The dancer lies on the overlay, above every screen, so a play that goes on while the everyday-life screen is
-    // away shows him only when the screen is back, lined up with the floor again.
-    void followScreen(bool isShown);
 
 private:
     void init_start();

@@ -107,15 +107,6 @@ void TGym::showLifter() {
     sounds().switch_musik("Kachalka");
 }
 
-void TGym::followScreen(bool isShown) {
-    const bool isLifting = visible() && scene->visible() && !result->visible();
-    if (!isLifting) return;
-    if (isShown)
-        showLifter();
-    else
-        barbell->setVisible(false);
-}
-
 void TGym::update_text(int id) {
     const Level& level = kLevels[id];
     count = 0;

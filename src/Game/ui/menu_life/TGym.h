@@ -15,9 +15,6 @@ public:
     void show();
     // Begins a play of level 1 to 5.
     void start(int id);
-    // The lifter lies on the overlay, above every screen, so he leaves with the everyday-life screen and comes back
-    // with it, lined up with the gym again whatever scene has used the overlay meanwhile.
-    void followScreen(bool isShown);
 
 private:
     void buildStartPanel();

@@ -12,6 +12,8 @@ namespace {
 constexpr Point kFirstTab{22, 28};
 constexpr double kTabStep = 185, kPanelAlpha = 0.75;
 
+void showError() { GameBase::v_life->show_error_connect(); }
+
 }  // namespace
 
 TMenuLife::TMenuLife() {
@@ -25,22 +27,22 @@ TMenuLife::TMenuLife() {
     addTab(3, "site", [] { runtime().openPage(runtime().settings.community_page); });
     btn_brake = addTab(4, "brake", [] { GameBase::v_life->show_breik(); });
 
-    m_server.addEventListener(MServer::complete, *this, &TMenuLife::onClans);
-    m_server.addEventListener(MServer::onError, *this, [] { GameBase::v_life->show_error_connect(); });
+    answers.on(m_server, MServer::complete, [this] { return onClans(); });
+    answers.on(m_server, MServer::onError, [] { return showError; });
 }
 
-void TMenuLife::onClans() {
+// The hub opens only from the screen's main view: a player who has gone on to a job or a window has chosen that.
+MAnswers::Shown TMenuLife::onClans() {
     const Parser::Json answer = Parser::decodeJson(m_server.dispatch_source).value_or(nullptr);
     const Parser::Json& response = Parser::member(answer, "response");
     const Parser::Json& clans = Parser::member(response, "clans_data");
     const Parser::Json& users = Parser::member(response, "users_data");
-    if (!clans.is_array() || !users.is_array()) {
-        GameBase::v_life->show_error_connect();
-        return;
-    }
+    if (!clans.is_array() || !users.is_array()) return showError;
     player().update_clans(clans, users);
-    GameBase::v_life->hide();
-    GameBase::v_clan->t_clan->update();
+    return [] {
+        GameBase::v_life->hide();
+        GameBase::v_clan->t_clan->update();
+    };
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The tab bar of the everyday-life screen, and the request for the clans' state that its clan tab sends.
 #pragma once
 
-#include "Game/models/server/MServer.h"
+#include "Game/models/server/MAnswers.h"
 #include "Game/ui/menu_life/TWorkTab.h"
 
 namespace game {
@@ -15,9 +15,10 @@ public:
     void update_brake() { btn_brake->update(); }
 
 private:
-    void onClans();
+    MAnswers::Shown onClans();
 
     MServer m_server;
+    MAnswers answers{*this};
     TWorkTab *btn_work, *btn_gym, *btn_brake;
 };
 

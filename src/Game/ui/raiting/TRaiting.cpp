@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr int kRowsPerPage = 10, kLastOffset = 90;
+constexpr size_t kPageLength = kRowsPerPage;
 constexpr int kTitleCount = 5;  // the later pages share the last title
 
 constexpr Point kPlateCentre{200, 18}, kClosePlace{852, -10}, kPreviousCentre{62, 546}, kNextCentre{246, 546};
@@ -28,9 +29,14 @@ TRaiting::TRaiting() {
     buildHeadings();
     buildButtons();
     rows = &add<Sprite>({kFirstRow.x, kFirstRow.y, "raiting_rows"});
-    m_server.addEventListener(MServer::complete, *this, &TRaiting::onAnswer);
-    m_server.addEventListener(MServer::onError, *this, &TRaiting::onFailure);
-    showHeadings();
+    answers.on(m_server, MServer::complete, [this] { return onAnswer(); });
+    // The page stays, so the buttons go on from it.
+    answers.on(m_server, MServer::onError, [this] {
+        isTurning_ = false;
+        offset = pageOffset_;
+        return nullptr;
+    });
+    showPage();
     setVisible(false);
 }
 
@@ -54,8 +60,14 @@ void TRaiting::buildButtons() {
 
 void TRaiting::show() {
     setVisible(true);
+    showPage();
     offset = 0;
     request();
+}
+
+void TRaiting::show_time() {
+    setVisible(true);
+    showPage();
 }
 
 void TRaiting::close() {
@@ -72,36 +84,31 @@ void TRaiting::turnBy(int places) {
 
 void TRaiting::request() { m_server.getAction("getHighScores", {{"offset", static_cast<double>(offset)}}); }
 
-void TRaiting::onAnswer() {
+MAnswers::Shown TRaiting::onAnswer() {
     isTurning_ = false;
-    shownOffset_ = offset;
-    showHeadings();
-    showRows(m_server.dispatch_source);
+    pageOffset_ = offset;
+    readRows(m_server.dispatch_source);
+    return [this] { showPage(); };
 }
 
-// The page stays, so the buttons go on from it.
-void TRaiting::onFailure() {
-    isTurning_ = false;
-    offset = shownOffset_;
-}
-
-void TRaiting::showHeadings() {
-    txt_title->setText(DLang::ui(numbered("txt_raiting_name_", std::min(offset / kRowsPerPage + 1, kTitleCount))));
-    txt_range->setText(std::to_string(offset + 1) + "-" + std::to_string(offset + kRowsPerPage));
-}
-
-void TRaiting::showRows(const std::string& answer) {
-    rows->dropChildren();
+// A row that is no snapshot ends the page.
+void TRaiting::readRows(const std::string& answer) {
+    m_players.clear();
     const auto decoded = Parser::decodeJson(answer);
     if (!decoded) return;
-    int count = 0;
     for (const Parser::Json& row : Parser::elements(Parser::member(*decoded, "response"))) {
         const auto snapshot = Parser::decodeJson(Parser::text(row, "user_data"));
-        if (!snapshot || count == kRowsPerPage) return;
-        rows->add<TRaitingList>({0, count * TRaitingList::kHeight}, offset + count + 1,
-                                MPlayerRaiting(*snapshot, Parser::number(row, "respect").value_or(0)));
-        ++count;
+        if (!snapshot || m_players.size() == kPageLength) return;
+        m_players.emplace_back(*snapshot, Parser::number(row, "respect").value_or(0));
     }
+}
+
+void TRaiting::showPage() {
+    txt_title->setText(DLang::ui(numbered("txt_raiting_name_", std::min(pageOffset_ / kRowsPerPage + 1, kTitleCount))));
+    txt_range->setText(std::to_string(pageOffset_ + 1) + "-" + std::to_string(pageOffset_ + kRowsPerPage));
+    rows->dropChildren();
+    for (int row = 0; row < static_cast<int>(m_players.size()); ++row)
+        rows->add<TRaitingList>({0, row * TRaitingList::kHeight}, pageOffset_ + row + 1, m_players[row]);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // The rating: the server's hundred most respected players, ten to a page.
 #pragma once
 
-#include "Game/models/server/MServer.h"
+#include "Game/models/raiting/MPlayerRaiting.h"
+#include "Game/models/server/MAnswers.h"
 #include "Game/utils/ui/TextToGUI.h"
 #include "platform/display/Sprite.h"
 
@@ -15,22 +16,25 @@ public:
     void show();
     // The window steps aside for a visited room and comes back, keeping its page.
     void hide_time() { setVisible(false); }
-    void show_time() { setVisible(true); }
+    void show_time();
+
+    // The players of the page that came last, in the answer's order.
+    std::vector<MPlayerRaiting> m_players;
 
 private:
     void buildHeadings();
     void buildButtons();
     void turnBy(int places);
     void request();
-    void onAnswer();
-    void onFailure();
-    void showHeadings();
-    void showRows(const std::string& answer);
+    MAnswers::Shown onAnswer();
+    void readRows(const std::string& answer);
+    void showPage();
     void close();
 
     MServer m_server;
-    int offset = 0;  // the places before the page asked for
-    int shownOffset_ = 0;
+    MAnswers answers{*this};
+    int offset = 0;       // the places before the page asked for
+    int pageOffset_ = 0;  // and before the page that came
     bool isTurning_ = false;
     TextToGUI *txt_title = nullptr, *txt_range = nullptr;
     Sprite* rows;

@@ -66,8 +66,6 @@ void VLifeBase::show() {
     GameBase::m_admob->onShowInters();
     GameBase::v_up_panel->show();
     main_container->setVisible(true);
-    t_gym->followScreen(true);
-    t_breik->followScreen(true);
     t_menu->update_brake();
     t_menu->update_gym();
     t_menu->update_work();
@@ -76,9 +74,6 @@ void VLifeBase::show() {
 void VLifeBase::hide() {
     GameBase::v_up_panel->hide();
     main_container->setVisible(false);
-    // A late answer of the clans may take the screen away in the middle of a play.
-    t_gym->followScreen(false);
-    t_breik->followScreen(false);
     GameBase::v_menu->show();
 }
 
