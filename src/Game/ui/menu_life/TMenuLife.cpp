@@ -31,7 +31,7 @@ TMenuLife::TMenuLife() {
     answers.on(m_server, MServer::onError, [] { return showError; });
 }
 
-// The hub opens only from the screen's main view: a player who has gone on to a job or a window has chosen that.
+// The hub opens from the main view, where its tab was tapped: a player who has gone on meanwhile has chosen otherwise.
 MAnswers::Shown TMenuLife::onClans() {
     const Parser::Json answer = Parser::decodeJson(m_server.dispatch_source).value_or(nullptr);
     const Parser::Json& response = Parser::member(answer, "response");
