@@ -114,6 +114,31 @@ TEST_F(Render, GlyphsAreSharpAtAnyScaleEvenAfterTheirSheetHasFilled) {
     EXPECT_LE(soft, 6 * 3);  // three stems
 }
 
+TEST_F(Render, ASceneInWhichOnlyIdleMotionGoesOnIsAtRest) {
+    Quad& breathing = stage().add<Quad>(10, 10, 0xFF0000);
+    Quad& busy = stage().add<Quad>(10, 10, 0x00FF00);
+    tween(breathing, 0.4).to(Prop::Y, 20).linear().repeat(Tween::kEndless).yoyo().idle();
+    step();
+    runtime().frameShown();
+    step(5);
+    EXPECT_TRUE(runtime().isAtRest());
+    EXPECT_GT(breathing.y(), 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> news = {
+        {"a tween that is not idle", [&] { tween(busy, 0.4).to(Prop::X, 20); }},
+        {"a timer", [&] { scheduler().after(*this, 0, [&] { busy.setY(5); }); }},
+        {"a change between steps", [&] { busy.setAlpha(0.5); }},
+    };
+    for (const auto& [change, make] : news) {
+        make();
+        step();
+        EXPECT_FALSE(runtime().isAtRest()) << change;
+        step(30);
+        runtime().frameShown();
+        step();
+        EXPECT_TRUE(runtime().isAtRest()) << change;
+    }
+}
+
 // The frame is kept and drawn anew only where it changed; that must look like the frame drawn whole.
 TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
     stage().add<Quad>(1000, 730, 0x203040);

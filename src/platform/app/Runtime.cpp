@@ -56,7 +56,10 @@ void Runtime::setActive(bool isActive) {
 }
 
 void Runtime::step() {
-    scheduler.step();
+    // What changed between the steps, such as the window's size, is news too.
+    hasNews_ = hasNews_ || stage.revision() != revisionAfterStep_;
+    const bool hasMoved = scheduler.step(stage);
+    const uint64_t afterTasks = stage.revision();
     stage.dispatchEvent(Stage::ENTER_FRAME);
     devices.http.poll();
     queuedMove_.reset();
@@ -64,6 +67,8 @@ void Runtime::step() {
         if (deliver) deliver();
     stage.dispatchEvent(Stage::EXIT_FRAME);
     stage.destroyDropped();
+    hasNews_ = hasNews_ || hasMoved || stage.revision() != afterTasks;
+    revisionAfterStep_ = stage.revision();
 }
 
 void Runtime::openPage(const std::string& address) const {

@@ -19,6 +19,8 @@ namespace {
 constexpr double kStepMs = 1000.0 / kStepsPerSecond;
 // After a stall the game catches up by this many steps, and lets the rest of the lost time go.
 constexpr int kMostStepsAtOnce = 6;
+// A scene in which nothing but idle motion goes on is shown at this rate.
+constexpr double kIdleFrameMs = 1000.0 / 20;
 
 std::string taken(char* text) {
     std::string copy = text ? text : "";
@@ -135,6 +137,7 @@ void Window::setIcon(Pixels icon) {
 
 void Window::run(Runtime& runtime) {
     const Clock& clock = runtime.devices.clock;
+    double shownAt = 0;
     for (double due = clock.steadyMs(); isOpen_;) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, runtime);
         const double now = clock.steadyMs();
@@ -144,7 +147,10 @@ void Window::run(Runtime& runtime) {
             due += kStepMs;
         }
         followStage(runtime.stage);
-        drawFrame(runtime.stage);
+        if (!runtime.isAtRest() || clock.steadyMs() - shownAt >= kIdleFrameMs) {
+            if (drawFrame(runtime.stage)) shownAt = clock.steadyMs();
+            runtime.frameShown();
+        }
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - clock.steadyMs()));
     }
     runtime.dispatchEvent(Runtime::EXITING);

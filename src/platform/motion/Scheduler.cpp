@@ -34,11 +34,18 @@ std::shared_ptr<Task> Scheduler::every(const Owner& owner, double delayMs, int c
     return tasks_.emplace_back(std::make_shared<Timer>(owner, delayMs, count, std::move(callback)));
 }
 
-void Scheduler::step() {
+bool Scheduler::step(const Node& scene) {
+    bool hasChanged = false;
     // By index, because callbacks add tasks.
-    for (size_t i = 0, count = tasks_.size(); i < count; ++i)  // NOLINT(modernize-loop-convert)
-        if (tasks_[i]->isRunning()) tasks_[i]->advance();
+    for (size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
+        Task& task = *tasks_[i];
+        if (!task.isRunning()) continue;
+        const uint64_t before = scene.revision();
+        task.advance();
+        hasChanged = hasChanged || (!task.isIdle() && scene.revision() != before);
+    }
     std::erase_if(tasks_, [](const auto& task) { return !task->isRunning(); });
+    return hasChanged;
 }
 
 size_t Scheduler::runningCount() const {

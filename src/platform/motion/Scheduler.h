@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Owner.h"
+#include "platform/display/Node.h"
 
 namespace platform {
 
@@ -19,9 +20,15 @@ public:
     bool isRunning() const { return static_cast<bool>(lease_); }
     void stop() { lease_ = {}; }
     virtual void advance() = 0;
+    // An endless motion of a scene at rest, such as breathing, whose frames may be shown less often.
+    bool isIdle() const { return isIdle_; }
+
+protected:
+    void setIdle() { isIdle_ = true; }
 
 private:
     Lease lease_;
+    bool isIdle_ = false;
 };
 
 class Scheduler {
@@ -35,7 +42,8 @@ public:
         return every(owner, delayMs, 1, std::move(callback));
     }
 
-    void step();
+    // Advances every task. True if any that is not idle changed what the scene shows.
+    bool step(const Node& scene);
     const std::vector<std::shared_ptr<Task>>& tasks() const { return tasks_; }
     size_t runningCount() const;
 

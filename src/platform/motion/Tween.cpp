@@ -51,6 +51,11 @@ void Tween::forEachOf(const Node& target, const std::function<void(Tween&)>& vis
     }
 }
 
+Tween& Tween::idle() {
+    setIdle();
+    return *this;
+}
+
 void Tween::stopAll(const Node& target) {
     forEachOf(target, [](Tween& other) { other.stop(); });
 }

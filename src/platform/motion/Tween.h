@@ -28,6 +28,8 @@ public:
     // Every second leg runs backwards.
     Tween& yoyo();
     Tween& onComplete(const Owner& owner, std::function<void()> callback);
+    // Marks an endless motion of a scene at rest, which may be shown at a lower rate.
+    Tween& idle();
 
     void advance() override;
     // Stops every tween of the node where it is.

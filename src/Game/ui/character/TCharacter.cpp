@@ -24,7 +24,7 @@ public:
     TShadow() { add<Image>(Assets::getTexture("face", "img_shadow")); }
 };
 
-Tween& sway(Node& part, double seconds) { return tween(part, seconds).linear().repeat(Tween::kEndless).yoyo(); }
+Tween& sway(Node& part, double seconds) { return tween(part, seconds).linear().repeat(Tween::kEndless).yoyo().idle(); }
 
 }  // namespace
 

@@ -37,6 +37,7 @@ void THeadSaler::rock(size_t step) {
         .linear()
         .repeat(nod.extra_legs)
         .yoyo()
+        .idle()
         .onComplete(*this, [this, next = nod.next] { rock(next); });
 }
 
