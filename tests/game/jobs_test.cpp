@@ -20,15 +20,23 @@ protected:
         tap(button);
     }
 
-    // Takes the pay with a double tap.
-    void expectToBePaidOnce() {
+    // Takes the pay with a double tap, in one step or with that many steps between its taps. The second one falls on
+    // the clan tab, which the first uncovered, and must not open it.
+    void expectToBePaidOnce(int stepsBetweenTaps = 0) {
         EXPECT_TRUE(shows("+10$"));
         EXPECT_EQ(saved()->money, 20);
         EXPECT_EQ(saved()->tm_work_reset, 0);
         wait(5);
-        tapAt(spotOf("txt_car_close"), 2);
+        const Point close = spotOf("txt_car_close");
+        tapAt(close, stepsBetweenTaps == 0 ? 2 : 1);
+        const double paidAt = now();
+        if (stepsBetweenTaps > 0) {
+            step(stepsBetweenTaps - 1);
+            tapAt(close);
+        }
+        EXPECT_THAT(server.sent("getClans"), IsEmpty());
         EXPECT_EQ(saved()->money, 30);
-        EXPECT_NEAR(saved()->tm_work_reset, now(), 100);
+        EXPECT_NEAR(saved()->tm_work_reset, paidAt, 100);
         EXPECT_TRUE(shows("txt_work_desc_off"));
         EXPECT_FALSE(canTap("btn_works") || shows("btn_car"));
         EXPECT_THAT(audio.loops, ElementsAre("main_menu"));
@@ -162,7 +170,7 @@ TEST_F(Jobs, OnlyTheRightPartDroppedWithinNinePixelsSnapsIn) {
     for (int kind = 2; kind <= 6; ++kind) placePart(*this, kind);
     EXPECT_TRUE(shows("(6/6)"));
     EXPECT_FALSE(canTap(partOf(3, false)) || shows("txt_sound_description"));
-    expectToBePaidOnce();
+    expectToBePaidOnce(kStepsPerSecond / 6);
     EXPECT_THAT(audio.calls, IsEmpty());
 }
 

@@ -169,6 +169,59 @@ TEST_F(Display, APressLandsOnWhatThePlayerSawEvenIfItMovesFast) {
     EXPECT_EQ(triggers, 1);
 }
 
+TEST_F(Display, APressBeyondTheEdgeLandsOnWhatLiesAtTheEdge) {
+    stage().add<Quad>(At::point({1000, 0}), 100, 100).onTouchEnded(*this, [this] { ++triggers; });
+    stage().add<Quad>(1000, 730);
+    tapAt({1050, 50});
+    EXPECT_EQ(triggers, 0);
+}
+
+// A window whose button closes it lies over a button of the screen beneath. The second tap of a quick double tap
+// reaches nothing that the first one uncovered, whether it comes in the same step or a little later; it reaches what
+// lies elsewhere, what comes in above, or anything once the moment has passed.
+TEST_F(Display, TheSecondTapOfADoubleTapDoesNotReachWhatTheFirstUncovered) {
+    enum Closing { Hides, Drops, DropsAndBuildsAnew, Stays };
+    const struct {
+        Closing closing;
+        int stepsBetween;
+        Point second;
+        int closes, beneath;
+    } cases[] = {
+        {Hides, 0, {50, 50}, 1, 0},  {Hides, 9, {50, 50}, 1, 0},
+        {Drops, 0, {50, 50}, 1, 0},  {Drops, 17, {50, 50}, 1, 0},
+        {Hides, 18, {50, 50}, 1, 1}, {Hides, 0, {150, 50}, 1, 1},
+        {Stays, 0, {50, 50}, 2, 0},  {DropsAndBuildsAnew, 0, {50, 50}, 2, 0},
+    };
+    for (const auto& [closing, stepsBetween, second, closes, beneath] : cases) {
+        SCOPED_TRACE(testing::Message() << closing << " " << stepsBetween << " " << second.x);
+        Sprite& screen = stage().add<Sprite>();
+        int triggeredBeneath = 0, triggeredClose = 0;
+        for (double x : {0, 100})
+            screen.add<Button>(At::point({x, 0}), plain(100, 0xFFFFFFFF))
+                .addEventListener(Button::TRIGGERED, *this, [&] { ++triggeredBeneath; });
+        Sprite& windows = stage().add<Sprite>();
+        std::function<void()> open = [&] {
+            Sprite& window = windows.add<Sprite>();
+            window.add<Button>(plain(100, 0xFFFFFFFF))
+                .addEventListener(Button::TRIGGERED, *this, [&, &window = window] {
+                    ++triggeredClose;
+                    if (closing == Hides) window.setVisible(false);
+                    if (closing == Drops || closing == DropsAndBuildsAnew) window.drop();
+                    if (closing == DropsAndBuildsAnew) open();
+                });
+        };
+        open();
+        for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) runtime().touch({phase, {50, 50}});
+        if (stepsBetween > 0) step(stepsBetween);
+        tapAt(second);
+        EXPECT_EQ(triggeredClose, closes);
+        EXPECT_EQ(triggeredBeneath, beneath);
+        screen.drop();
+        windows.drop();
+        step(20);
+    }
+}
+
 TEST_F(Display, AButtonIsTriggeredOnlyByAReleaseOverItWhileItShows) {
     Button& button = addButton(stage());
     drag({50, 50}, {300, 50});

@@ -128,9 +128,12 @@ Node& Harness::topmost(const std::string& name, const Node& within) {
     return *found.back();
 }
 
+// A player looks before the next tap, so a tap does not come within the shadow that the last one left.
 Point Harness::spotOf(const std::string& name) {
-    for (int waited = 0; waited < kPatienceSteps; ++waited, step())
-        if (const std::optional<Point> spot = reachableSpot(name)) return *spot;
+    for (int waited = 0; waited < kPatienceSteps; ++waited, step()) {
+        const std::optional<Point> spot = reachableSpot(name);
+        if (spot && !stage().holdsBack(*spot)) return *spot;
+    }
     throw std::runtime_error("\"" + name + (shows(name) ? "\" is covered or off the stage" : "\" is not shown"));
 }
 
