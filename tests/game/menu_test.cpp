@@ -138,6 +138,19 @@ TEST_F(DailyBonus, PaysOnceAndFloatsItsAmountWithoutTheBar) {
     EXPECT_FALSE(shows("txt_daily") || shows("bg_up_panel"));
 }
 
+TEST_F(DailyBonus, TakesTheTouchesAroundItUntilItIsTaken) {
+    start([](MPlayer& p) { p.tm_daily = 0; });
+    for (const char* beside : {"txt_cariere", "txt_studio", "txt_raiting", "btn_room"}) {
+        EXPECT_FALSE(canTap(beside)) << beside;
+        tapAt(find(beside).stageBounds().centre());
+    }
+    EXPECT_TRUE(shows("txt_daily_take") && shows("txt_cariere"));
+    EXPECT_FALSE(shows("txt_club") || shows("btn_return_room"));
+
+    tap("txt_daily_take", "txt_cariere");
+    EXPECT_TRUE(shows("txt_club"));
+}
+
 using TopBar = GameTest;
 
 TEST_F(TopBar, CountsAndFloatsTheLatestChangeOfEachNumber) {

@@ -48,8 +48,6 @@ void VMenuBase::layOut() {
     t_menu_left->setPosition(kLeftPanelPlace * designScale());
     t_menu_character->setScale(kAvatarScale * designScale());
     t_menu_character->setPosition(fromDesign(kAvatarPlace));
-    t_daily->setScale(designScale());
-    centreOnStage(*t_daily);
 }
 
 void VMenuBase::show() {
