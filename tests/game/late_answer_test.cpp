@@ -280,6 +280,7 @@ protected:
         if (!isInFront) {
             EXPECT_EQ(shownScreens(), screens);
             EXPECT_EQ(audio.loops, loops);
+            EXPECT_FALSE(shows("txt_error_3"));  // the clan tab's notice
         }
         if (row.isOver) {
             // The window closes, and the asking screen shows what came meanwhile.
