@@ -1,7 +1,7 @@
 // An answer of the server may come when the player has gone on. It is taken into the model whenever it comes, but
 // changes what is shown only while the screen that asked for it is in front; a window over that screen puts the change
 // off until it closes. Each answer that can open or change a screen is held while the player goes to each other place,
-// and then comes, well or badly.
+// and then comes, well or badly; those of the start-up are held while the preloader waits, the only place there is.
 #include "Game/ui/raiting/TRaiting.h"
 #include "Game/views/raiting/VRaiting.h"
 #include "tests/support/Battle.h"
