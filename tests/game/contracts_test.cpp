@@ -1,3 +1,4 @@
+#include "tests/support/FanTrade.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -91,6 +92,20 @@ TEST_F(Contracts, WeeksThatEndBehindAClosedScreenAreNoticedOnOpeningIt) {
     wait(2.2);
     EXPECT_EQ(states(), "++++");
     EXPECT_EQ(player().money, 600);
+}
+
+TEST_F(Contracts, FansBoughtWhileAScreenShowsOpenItsTiersAtOnceAndLeaveTheCountdownsRunning) {
+    startWith(400, {3});
+    tap("txt_radio");
+    sign(1);
+    wait(1.1);
+    EXPECT_EQ(states(), "SFFF");
+    tap("btn_fanat");
+    slideFanTrade(*this, 1);
+    tap("txt_fanat_buy");
+    EXPECT_EQ(player().fans, 900);
+    EXPECT_EQ(states(), "S+FF");
+    EXPECT_EQ(textOf("txt_contract_time"), "6д 23ч 59м 59с");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "Game/Screen.h"
 #include "Game/ui/TUpMenu.h"
-#include "Game/ui/contracts/TContractTab.h"
 #include "Game/utils/ui/TextSlot.h"
 #include "Game/views/menu/VMenu.h"
 
@@ -43,6 +42,9 @@ TContract::TContract(const ContractKind& kind) : kind_(kind) {
     tiers = &board.add<Sprite>();
     add<TReturnButton>([this] { hide(); });
     setVisible(false);
+    for (const std::string_view event :
+         {MPlayer::UPDATE_FAN_ADD, MPlayer::UPDATE_MONEY_ADD, MPlayer::UPDATE_MONEY_REMOVE})
+        player().addEventListener(event, *this, [this] { follow(); });
 }
 
 void TContract::buildHeads(Sprite& board) const {
@@ -67,9 +69,22 @@ void TContract::show() {
 
 void TContract::update() {
     tiers->dropChildren();
+    for (const auto& terms : kTerms) addTier(terms.id);
+}
+
+void TContract::addTier(int id) {
+    const TContractTab::Terms& terms = kTerms[id - 1];
+    tabs_[id] = tiers->add<TContractTab>(sheetOf(id, numbered("contract_", id)), kind_, terms, [this] { update(); });
+}
+
+// Only a tier whose look has changed is built anew, so the countdowns of the others go on as they were.
+void TContract::follow() {
+    if (!visible()) return;
     for (const auto& terms : kTerms)
-        tiers->add<TContractTab>(sheetOf(terms.id, numbered("contract_", terms.id)), kind_, terms,
-                                 [this] { update(); });
+        if (tabs_[terms.id] && tabs_[terms.id]->isStale()) {
+            tabs_[terms.id].drop();
+            addTier(terms.id);
+        }
 }
 
 // The countdowns go with their tiers: a week that ends meanwhile is noticed at the next opening.

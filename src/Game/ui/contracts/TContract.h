@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/ui/contracts/ContractKind.h"
+#include "Game/ui/contracts/TContractTab.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
@@ -16,12 +17,16 @@ public:
     void hide();
 
 private:
+    void addTier(int id);
+    // While it shows, a tier follows the fans, albums and money of the player.
+    void follow();
     void buildHeads(Sprite& board) const;
     void buildExplanation(Sprite& board) const;
     std::string key(const std::string& ending) const { return std::string("txt_") + kind_.name + "_" + ending; }
 
     const ContractKind& kind_;
     Sprite* tiers;
+    Numbered<Ref<TContractTab>, ContractKind::kTiers> tabs_;
 };
 
 }  // namespace game

@@ -17,15 +17,24 @@ constexpr TextSlot kTime{kFigure.box, DLang::FONT_FGH, 23, DLang::PURPLE};
 }  // namespace
 
 TContractTab::TContractTab(const ContractKind& kind, const Terms& terms, std::function<void()> onChange)
-    : kind_(kind), terms_(terms), onChange_(std::move(onChange)) {
-    if (terms.min_fans > 0 && player().fans < terms.min_fans)
-        showFansNeeded();
-    else if (player().alboms.empty())
-        showState("bg_contract_empty", "txt_not_alboms");
-    else if ((player().*kind.isSigned)[terms.id])
-        showCountdown();
-    else
-        showOffer();
+    : kind_(kind), terms_(terms), onChange_(std::move(onChange)), look_(lookNow()) {
+    switch (look_.state) {
+        case State::FansShort: showFansNeeded(); break;
+        case State::NoAlbum: showState("bg_contract_empty", "txt_not_alboms"); break;
+        case State::Signed: showCountdown(); break;
+        case State::Open: showOffer(); break;
+    }
+}
+
+TContractTab::Look TContractTab::lookNow() const {
+    const auto& alboms = player().alboms;
+    const int least = kind_.leastQuality[terms_.id];
+    const bool isSignable =
+        std::ranges::any_of(alboms, [least](const MAlbom& albom) { return least == 0 || albom.quality >= least; });
+    if (terms_.min_fans > 0 && player().fans < terms_.min_fans) return {State::FansShort, 0, false};
+    if (alboms.empty()) return {State::NoAlbum, 0, false};
+    if ((player().*kind_.isSigned)[terms_.id]) return {State::Signed, 0, false};
+    return {State::Open, alboms.size(), isSignable};
 }
 
 void TContractTab::showState(const std::string& picture, const std::string& key) {
@@ -44,9 +53,7 @@ void TContractTab::showOffer() {
         row.addNameTo(*this).showName(albom.name);
         row.box.y += kAlbomStep;
     }
-    const int least = kind_.leastQuality[terms_.id];
-    const auto isGoodEnough = [least](const MAlbom& albom) { return least == 0 || albom.quality >= least; };
-    if (std::ranges::none_of(player().alboms, isGoodEnough)) return;
+    if (!look_.isSignable) return;
 
     auto& btn_sign = add<TextToButton>("register", "btn_contract_ok", DLang::ui("txt_contract_ok"));
     btn_sign.setTextFormat(DLang::FONT_FGH, 22, DLang::LABEL).setTextPosition(0, -3).onClick([this] { sign(); });

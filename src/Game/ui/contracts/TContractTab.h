@@ -19,7 +19,19 @@ public:
     // Calls back once the contract has been signed or has run out, to be built anew.
     TContractTab(const ContractKind& kind, const Terms& terms, std::function<void()> onChange);
 
+    // Whether the player has since changed what the tier shows: fans enough, an album, or a better one.
+    bool isStale() const { return look_ != lookNow(); }
+
 private:
+    enum class State { FansShort, NoAlbum, Signed, Open };
+    struct Look {
+        State state;
+        size_t alboms;
+        bool isSignable;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look lookNow() const;
     void showState(const std::string& picture, const std::string& key);
     void showFansNeeded();
     void showOffer();
@@ -31,6 +43,7 @@ private:
     const ContractKind& kind_;
     Terms terms_;
     std::function<void()> onChange_;
+    Look look_;
     TextToGUI* txt_time = nullptr;
     UTimer tm_contract{*this, [this] { tick(); }, 1000};
 };
