@@ -51,6 +51,21 @@ TEST_F(Club, ATileUnlocksAtExactlyItsFans) {
     }
 }
 
+TEST_F(Club, TheTopBarHidesForTheBattleAndComesBackWithItsPay) {
+    openWithFans(0);
+    EXPECT_TRUE(shows("bg_up_panel"));
+    tap("btn_club_1", "txt_go");
+    EXPECT_FALSE(shows("bg_up_panel"));
+    wait(kCountdownSeconds);
+    answer(*this, 8, 2);
+    EXPECT_TRUE(shows("txt_club_closed"));
+    EXPECT_FALSE(shows("bg_up_panel"));
+    tap("txt_club_closed");
+    EXPECT_TRUE(shows("bg_up_panel") && canTap("btn_club_2"));
+    EXPECT_EQ(textOf("txt_money_change"), "+8");
+    EXPECT_EQ(textOf("txt_fan_change"), "+8");
+}
+
 TEST_F(Club, APlayedClubCoolsDownAndOpensByItself) {
     openWithFans(95);
     startBattle(*this, 1);

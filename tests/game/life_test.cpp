@@ -1,4 +1,6 @@
 #include "Game/views/life/VLife.h"
+#include "tests/support/Battle.h"
+#include "tests/support/ClanPlay.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Jobs.h"
 
@@ -10,6 +12,36 @@ using Life = GameTest;
 constexpr const char* kClans = R"({"response": {
     "clans_data": [{"clan_id": 2, "percent": 3150, "population": 7}, {"clan_id": 3, "percent": "x", "population": 1}],
     "users_data": [{"user_name": "Гена", "user_clan_id": 1, "clan_id": 2, "time": 5}]}})";
+
+// The club list and the everyday-life screen each ask for one when they open, and the list again at a battle's pay.
+TEST_F(Life, TheClubsAndTheLifeScreenAskForAnInterstitialAsTheyOpenAndAtAPay) {
+    server.answers["getClans"] = kClans;
+    const struct {
+        const char* what;
+        std::function<void()> before, act;
+    } cases[] = {
+        {"the club list", [] {}, [this] { openClubs(*this); }},
+        {"a battle's pay",
+         [this] {
+             openClubs(*this);
+             startBattle(*this, 1);
+             answer(*this, 10, 0);
+         },
+         [this] { tap("txt_club_closed"); }},
+        {"the life screen", [] {}, [this] { openLife(*this); }},
+        {"the life screen from the clan hub", [this] { openClanHub(*this); }, [this] { tap("btn_return"); }},
+    };
+    for (const auto& [what, before, act] : cases) {
+        SCOPED_TRACE(what);
+        start();
+        before();
+        wait(181);
+        const int asked = ads.interstitials;
+        act();
+        EXPECT_EQ(ads.interstitials, asked + 1);
+    }
+    EXPECT_TRUE(canTap("btn_clan"));
+}
 
 TEST_F(Life, ATabIsClosedForAnHourAfterItsOwnStampAndThenOpensByItself) {
     const std::map<std::string, double MPlayer::*> stamps{{"btn_works", &MPlayer::tm_work_reset},
