@@ -85,7 +85,8 @@ TEST_F(Display, ARepeatedSubscriptionCountsOnce) {
 // Whatever the kind of handler, subscribing the same one again changes nothing; different ones all run.
 TEST_F(Display, TheSameHandlerOfAnyKindCountsOnceAndDifferentOnesEachRun) {
     const auto lambda = [this] { ++triggers; };
-    const auto byNumber = [this](int step) { return [this, step] { triggers += step; }; };
+    // A pointer and a long leave no padding in the closure, whose bytes then say all that it holds.
+    const auto byNumber = [this](long step) { return [this, step] { triggers += static_cast<int>(step); }; };
     const std::function<void()> stored = countFree;
     struct Case {
         const char* what;
@@ -114,7 +115,7 @@ TEST_F(Display, TheSameHandlerOfAnyKindCountsOnceAndDifferentOnesEachRun) {
          1},
         {"one lambda with different captures",
          [&](EventDispatcher& s, Display& d) {
-             for (int i = 1; i <= 2; ++i) s.addEventListener("e", d, byNumber(i));
+             for (long i = 1; i <= 2; ++i) s.addEventListener("e", d, byNumber(i));
          },
          3},
         {"two functions",

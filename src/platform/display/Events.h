@@ -46,7 +46,7 @@ public:
     // The handler takes the event or nothing, and is called for as long as the owner lives. The same handler for the
     // same event and owner counts once, however often it is subscribed: a method of the same object, a function, or
     // a callable equal to one subscribed before (a copy of the same lambda with the same captures). A callable that
-    // cannot be compared, such as a lambda holding a text, counts each time.
+    // cannot be compared, such as a lambda holding a text or captures with padding between them, counts each time.
     template <class Handler>
     void addEventListener(std::string_view type, const Owner& owner, Handler handler) {
         if (isKnown(type, owner, handler)) return;
@@ -101,7 +101,7 @@ private:
     template <class Handler>
     static Identity identify(const Handler& handler) {
         using Key = decltype(comparable(handler));
-        if constexpr (std::equality_comparable<Key> || std::is_trivially_copyable_v<Key>) {
+        if constexpr (std::equality_comparable<Key> || std::has_unique_object_representations_v<Key>) {
             Key key = comparable(handler);
             if constexpr (std::is_pointer_v<Key>)
                 if (!key) return {};
