@@ -1,4 +1,5 @@
-// Whatever is posted, the server answers with JSON, blames the request alone, and keeps the city whole.
+// Whatever is posted, the server answers with JSON that the game takes, blames the request alone, and keeps the city
+// whole.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@ void post(std::string_view contentType, std::string_view body) {
     const server::Answer answer = server::answerForm(store, contentType, body);
     const bool accepted = answer.status == server::Status::Ok;
     if (!accepted && answer.status != server::Status::BadRequest) std::abort();
+    if (answer.json.size() >= server::kLargestAnswer) std::abort();
     const nlohmann::json json = nlohmann::json::parse(answer.json);
     if (!json.contains(accepted ? "response" : "error")) std::abort();
     if (!accepted) {

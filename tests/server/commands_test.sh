@@ -56,6 +56,12 @@ refuses 'not an IP address' --bind nowhere
 refuses 'absent.pem: No such file' --key "$folder/absent.pem"
 refuses 'not a certificate and its key' --key /dev/null
 
+# A database is served only with the key that hides its players' identities; a new key would orphan every entry.
+mv "$folder/kivor.db.key" "$folder/kept.key"
+refuses 'kivor.db.key, is not the one it was written with'
+mv "$folder/kept.key" "$folder/kivor.db.key"
+play "$online"
+
 # With a broken database the game still runs, offline.
 echo 'This is not a database.' >"$folder/kivor.db"
 refuses 'kivor.db: file is not a database'
