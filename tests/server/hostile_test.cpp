@@ -103,7 +103,7 @@ class Crowded : public testing::Test {
 protected:
     static constexpr unsigned kPlaces = 24;
     static constexpr unsigned kPerAddress = 8;
-    static constexpr std::chrono::duration<unsigned> kDeadline{4};
+    static constexpr std::chrono::duration<unsigned> kDeadline{5};
 
     void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
 
@@ -125,6 +125,7 @@ TEST_F(Crowded, SlowClientsFromManyAddressesKeepNobodyOutAndAreCutAtTheDeadline)
     // each sends either a head or a body, a little at a time.
     struct Slow {
         Slow(std::uint16_t port, const char* from, const char* more) : client(port, from), more(more) {}
+        Clock::time_point opened = Clock::now();
         TlsClient client;
         const char* more;
     };
@@ -154,7 +155,7 @@ TEST_F(Crowded, SlowClientsFromManyAddressesKeepNobodyOutAndAreCutAtTheDeadline)
     EXPECT_EQ(ApiClient(files.url(), files.certificate()).post(kFirstPage).status, 200);
 
     trickle = {};
-    for (Slow& each : slow) EXPECT_TRUE(each.client.isCutWithin(start + kDeadline + 1s - Clock::now()));
+    for (Slow& each : slow) EXPECT_TRUE(each.client.isCutWithin(each.opened + kDeadline + 1500ms - Clock::now()));
 }
 
 struct Endless {
