@@ -85,6 +85,11 @@ TEST_F(Saves, EveryOperationOfSeveralChangesIsWrittenOnceAndWhole) {
          [this] { tap("txt_studio", "btn_buy"); }, [this] { tap("btn_bui_shop"); }},
         {"a garment: the item, the price, the respect and wearing it", [](MPlayer& p) { p.money = 1000; },
          [this] { tap("txt_player", "btn_shop", "btn_cap"); }, [this] { tap("tab_2"); }},
+        {"wearing a garment that is owned",
+         [](MPlayer& p) {
+             p.inventory.push_back({DConfig::hairs.at(1).id, "hair"});
+         },
+         [this] { tap("txt_player", "btn_shop", "btn_cap"); }, [this] { tap("tab_2"); }},
         {"a wall: the wall, the price and the respect", [](MPlayer& p) { p.money = 10000; },
          [this] { tap("btn_room", "btn_wall", "btn_next", "btn_next"); }, [this] { tap("btn_accept_wall"); }},
         {"a battle: money, respect, fans, the club's stamp and the rating's flag", [](MPlayer& p) { p.isRate = false; },

@@ -67,11 +67,13 @@ void TBuyTab::onBuy() {
 }
 
 void TBuyTab::onUse() {
+    const MPlayer::Batch wearing = player().batch();
     std::invoke(wear_.putOn, player(), item_.id);
     closeShopAndSave();
 }
 
 void TBuyTab::onRemove() {
+    const MPlayer::Batch takingOff = player().batch();
     if (wear_.takeOff)
         std::invoke(wear_.takeOff, player(), item_.id);
     else
