@@ -140,6 +140,8 @@ TEST_F(Studio, TenTracksAcrossRestartsMakeAnAlbum) {
         tap("txt_rec_start");
         skip(DConfig::tm_rec);
         restart();
+        // Ten recordings take more than a day, so the daily bonus comes up on the way, over the menu.
+        if (shows("txt_daily_take")) tap("txt_daily_take");
         tap("txt_studio", "btn_rec");
         EXPECT_TRUE(shows(numbered(DLang::ui("txt_track_rec_number"), track)));
         EXPECT_EQ(whiteTracks(), track - 1);
