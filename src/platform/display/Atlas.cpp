@@ -12,16 +12,21 @@ namespace {
 
 constexpr size_t kNumbersPerPlacement = 7;
 
+// The file is read once: its bytes wait in the bitmap for the first decoding, and only a later one reads them again.
 std::shared_ptr<Bitmap> lazyBitmap(const std::function<std::string()>& readPng, const std::string& source) {
-    const std::string png = readPng();
+    auto png = std::make_shared<std::string>(readPng());
     // The header chunk comes first, and holds the width and the height as big-endian words.
     constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
-    if (png.size() < kHeaderEnd || !png.starts_with("\x89PNG")) throw Fatal(source + " is not a readable picture");
+    if (png->size() < kHeaderEnd || !png->starts_with("\x89PNG")) throw Fatal(source + " is not a readable picture");
     const auto side = [&](size_t at) {
-        return static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]);
+        return static_cast<uint8_t>((*png)[at + 2]) << 8 | static_cast<uint8_t>((*png)[at + 3]);
     };
     const int width = side(kWidthAt), height = side(kHeightAt);
-    return std::make_shared<Bitmap>(width, height, [readPng, source] { return Pixels::decodePng(readPng(), source); });
+    return std::make_shared<Bitmap>(width, height, [readPng, source, png]() mutable {
+        const std::string bytes = png ? std::move(*png) : readPng();
+        png.reset();
+        return Pixels::decodePng(bytes, source);
+    });
 }
 
 Rect rectOf(pugi::xml_attribute attribute) {

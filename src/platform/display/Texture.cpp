@@ -1,6 +1,7 @@
 #include "platform/display/Texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <utility>
 
@@ -22,21 +23,25 @@ void premultiply(std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
+// Straight into the buffer that the pixels keep, a row at a time, so that no second copy of the picture is ever made.
 Pixels Pixels::decodePng(std::string_view bytes, const std::string& source) {
-    // Once, and before any worker needs it: the library's own lazy start is not safe on several threads.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
-    const Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"),
-                          SDL_FreeSurface);
-    if (!surface) throw Fatal(source + " is not a readable picture");
-    Pixels pixels{surface->w, surface->h, std::vector<uint8_t>(static_cast<size_t>(surface->w) * surface->h * 4)};
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), surface->w * 4) != 0)
-        throw Fatal(source + " is not a true-colour picture");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        throw Fatal(source + " is not a readable picture");
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels{static_cast<int>(image.width), static_cast<int>(image.height),
+                  std::vector<uint8_t>(PNG_IMAGE_SIZE(image))};
+    if (png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        throw Fatal(source + " is not a readable picture");
+    }
     premultiply(pixels.rgba);
     return pixels;
 }
 
 void Pixels::savePng(const std::string& file) const {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                              width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
