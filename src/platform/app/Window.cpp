@@ -137,7 +137,6 @@ void Window::setIcon(Pixels icon) {
 
 void Window::run(Runtime& runtime) {
     const Clock& clock = runtime.devices.clock;
-    double shownAt = 0;
     for (double due = clock.steadyMs(); isOpen_;) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, runtime);
         const double now = clock.steadyMs();
@@ -147,13 +146,17 @@ void Window::run(Runtime& runtime) {
             due += kStepMs;
         }
         followStage(runtime.stage);
-        if (!runtime.isAtRest() || clock.steadyMs() - shownAt >= kIdleFrameMs) {
-            if (drawFrame(runtime.stage)) shownAt = clock.steadyMs();
-            runtime.frameShown();
-        }
+        present(runtime);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - clock.steadyMs()));
     }
     runtime.dispatchEvent(Runtime::EXITING);
+}
+
+void Window::present(Runtime& runtime) {
+    const double now = runtime.devices.clock.steadyMs();
+    if (runtime.isAtRest() && now - shownAt_ < kIdleFrameMs) return;
+    if (drawFrame(runtime.stage)) shownAt_ = now;
+    runtime.frameShown();
 }
 
 bool Window::drawFrame(const Stage& stage) {

@@ -6,7 +6,7 @@ namespace platform {
 
 FrameClock::FrameClock(const Owner& owner, double fps, std::function<void()> nextFrame) {
     // Progress counts in sixtieths of a frame, which adds up exactly for whole rates.
-    scheduler().eachStep(owner, [this, fps, nextFrame = std::move(nextFrame)] {
+    task_ = scheduler().eachStep(owner, [this, fps, nextFrame = std::move(nextFrame)] {
         if (isPlaying) progress_ += fps;
         while (isPlaying && progress_ >= kStepsPerSecond) {
             progress_ -= kStepsPerSecond;
@@ -83,6 +83,7 @@ void TimelineClip::gotoAndPlay(const std::string& label) {
 void TimelineClip::gotoAndStop(int frame) {
     show(frame);
     clock_.rewind();
+    clock_.setIdle(false);
     stop();
 }
 
@@ -93,7 +94,9 @@ void TimelineClip::show(int frame) {
 
 void TimelineClip::advance() {
     const auto jump = timeline_->jumps.find(frame_);
-    show(jump != timeline_->jumps.end() ? jump->second : frame_ % timeline_->frameCount + 1);
+    const int next = jump != timeline_->jumps.end() ? jump->second : frame_ % timeline_->frameCount + 1;
+    if (next <= frame_) clock_.setIdle(true);
+    show(next);
 }
 
 }  // namespace platform

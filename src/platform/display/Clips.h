@@ -5,6 +5,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/motion/Scheduler.h"
 
 namespace platform {
 
@@ -14,11 +15,14 @@ public:
     FrameClock(const Owner& owner, double fps, std::function<void()> nextFrame);
     // The current frame then lasts its full time.
     void rewind() { progress_ = 0; }
+    // A clip that has come round its loop is breathing, an idle motion.
+    void setIdle(bool isIdle) { task_->setIdle(isIdle); }
 
     bool isPlaying = true;
 
 private:
     double progress_ = 0;
+    std::shared_ptr<Task> task_;
 };
 
 // Shows its pictures in turn, from the moment it is built. Frames count from 1.

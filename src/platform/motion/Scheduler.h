@@ -22,9 +22,7 @@ public:
     virtual void advance() = 0;
     // An endless motion of a scene at rest, such as breathing, whose frames may be shown less often.
     bool isIdle() const { return isIdle_; }
-
-protected:
-    void setIdle() { isIdle_ = true; }
+    void setIdle(bool isIdle) { isIdle_ = isIdle; }
 
 private:
     Lease lease_;

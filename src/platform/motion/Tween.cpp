@@ -52,7 +52,7 @@ void Tween::forEachOf(const Node& target, const std::function<void(Tween&)>& vis
 }
 
 Tween& Tween::idle() {
-    setIdle();
+    setIdle(true);
     return *this;
 }
 

@@ -122,4 +122,23 @@ void Mesh::add(const Shape& shape, const Rect& window, bool isOpaque) {
     batches.back().count = vertices.size() - batches.back().first;
 }
 
+Mesh Mesh::within(std::span<const Rect> regions) const {
+    Mesh part;
+    part.width = width, part.height = height;
+    for (const Batch& batch : batches)
+        for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            const Vertex* corners = &vertices[i];
+            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+            const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+            const Rect bounds = Rect::between(left, top, right, bottom).grown(1);
+            if (std::none_of(regions.begin(), regions.end(), [&](const Rect& r) { return r.intersects(bounds); }))
+                continue;
+            if (part.batches.empty() || part.batches.back().material != batch.material)
+                part.batches.push_back({batch.material, part.vertices.size(), 0});
+            part.vertices.insert(part.vertices.end(), corners, corners + 3);
+            part.batches.back().count += 3;
+        }
+    return part;
+}
+
 }  // namespace platform

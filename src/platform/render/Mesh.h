@@ -56,6 +56,8 @@ public:
     // The shapes come bottom first, in the pixels of a target of that size.
     Mesh(std::span<const Shape> shapes, int width, int height);
     bool operator==(const Mesh&) const = default;
+    // The triangles that may touch one of the regions, in their batches: drawing fewer of them takes fewer calls.
+    Mesh within(std::span<const Rect> regions) const;
 
     int width = 0, height = 0;
     std::vector<Vertex> vertices;

@@ -39,13 +39,13 @@ bool Renderer::draw(const Stage& stage) {
     if (regions.empty()) return false;
 
     if (windowKeepsPixels_) {
-        gpu_->redraw(mesh, nullptr, regions);
+        gpu_->redraw(mesh.within(regions), nullptr, regions);
     } else {
         if (!frame_ || frame_->width != mesh.width || frame_->height != mesh.height) {
             frame_ = std::make_shared<Bitmap>(mesh.width, mesh.height);
             regions = {whole};
         }
-        gpu_->redraw(mesh, frame_, regions);
+        gpu_->redraw(regions.size() == 1 && regions[0] == whole ? mesh : mesh.within(regions), frame_, regions);
         const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
         gpu_->draw({{&copy, 1}, mesh.width, mesh.height}, nullptr, false);
     }
