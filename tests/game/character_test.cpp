@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/controllers/APPController.h"
+#include "Game/data/config/DLang.h"
 #include "Game/ui/character/TCharacter.h"
 #include "Game/utils/LMath.h"
 #include "platform/display/Image.h"
@@ -33,6 +34,54 @@ Look lookOf(const Node& node) {
     for (const Image* image : imagesOf(node))
         look.emplace(image->texture().name, image->x(), image->y(), image->scaleX());
     return look;
+}
+
+// The topmost figure that the screen shows, if any.
+TCharacter* shownFigure(const Node& node) {
+    if (!node.visible()) return nullptr;
+    if (const auto* figure = dynamic_cast<const TCharacter*>(&node)) return const_cast<TCharacter*>(figure);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        for (auto child = sprite->children().rbegin(); child != sprite->children().rend(); ++child)
+            if (TCharacter* found = shownFigure(**child)) return found;
+    return nullptr;
+}
+
+// Steps on until the sways turn: the head's angle and the torso's height move together.
+void stepToAnEndOfTheSways(Harness& game, const TCharacter& figure) {
+    const auto pose = [&] {
+        return Harness::findAll("head", figure).at(0)->rotation() + Harness::findAll("body", figure).at(0)->y();
+    };
+    double last = pose(), direction = 0;
+    for (int step = 0; step < 2 * kStepsPerSecond; ++step) {
+        game.step();
+        const double now = pose(), change = now - last;
+        last = now;
+        if (change == 0) continue;
+        if (direction != 0 && (change > 0) != (direction > 0)) return;
+        direction = change;
+    }
+}
+
+// Set from the menu, the room and the face editor drawn both ways at both ends of the sways: where the glows of two
+// parts overlap, a channel differed by 39 at most, and no more than 32 pixels of a frame by more than 24.
+constexpr int kLargestGlowDifference = 48, kMostVisiblyDifferent = 50;
+
+struct Difference {
+    int largest = 0;  // of a channel, in 255ths
+    int visible = 0;  // pixels of which a channel differs by more than kVisible
+    static constexpr int kVisible = 24;
+};
+
+Difference between(const Pixels& a, const Pixels& b) {
+    Difference difference;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        int largest = 0;
+        for (size_t channel = i; channel < i + 3; ++channel)
+            largest = std::max(largest, std::abs(a.rgba[channel] - b.rgba[channel]));
+        difference.largest = std::max(difference.largest, largest);
+        difference.visible += largest > Difference::kVisible;
+    }
+    return difference;
 }
 
 class Character : public GameTest {
@@ -197,6 +246,33 @@ TEST_F(Character, LosesItsShadowAndGlowOnRequestAndIsPickedUpByThePositioningToo
         APPController::thisObjectPosition = {};
         tapAt(spotOf(find(part, figure)));
         EXPECT_EQ(APPController::thisObjectPosition.get(), &figure) << part;
+    }
+}
+
+// Each part keeps a glow of its own while it sways. Drawn beneath the figure, they come close to the filter's glow of
+// the whole figure, at both ends of the sways of the three screens that show it largest.
+TEST_F(Character, TheGlowOfItsPartsLooksLikeTheGlowOfTheWholeFigure) {
+    const Filter whole = Filter::glow(DLang::WHITE, 1.5, 2);
+    const std::vector<std::pair<std::string, std::function<void()>>> screens = {
+        {"menu", [] {}},
+        {"room", [&] { tap("btn_room"); }},
+        {"face editor", [&] { tap("btn_close", "txt_player", "btn_face"); }},
+    };
+    for (const auto& [screen, open] : screens) {
+        open();
+        wait(1);
+        TCharacter* figure = shownFigure(stage());
+        ASSERT_TRUE(figure) << screen;
+        const Filter parts = figure->filter().value();
+        for (int end = 0; end < 2; ++end) {
+            stepToAnEndOfTheSways(*this, *figure);
+            const Pixels kept = picture();
+            figure->setFilter(whole);
+            const Difference difference = between(kept, picture());
+            figure->setFilter(parts);
+            EXPECT_LE(difference.largest, kLargestGlowDifference) << screen << ", end " << end;
+            EXPECT_LE(difference.visible, kMostVisiblyDifferent) << screen << ", end " << end;
+        }
     }
 }
 
