@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    // What the server sends unasked (its session tickets) is read and dropped.
+    // What the server sends unasked (its tickets for resuming TLS) is read and dropped.
     bool isCut() {
         char byte = 0;
         int result = 0;
