@@ -53,6 +53,22 @@ TEST_F(Room, ShowsWhatThePlayerHasAtEachOpeningAndClosesQuietly) {
     EXPECT_THAT(findAll("sound_card_2", find("room")), SizeIs(1));
 }
 
+// Built, the emblem holds the east's; a refresh then shows one clan's emblem or none.
+TEST_F(Room, TheEmblemStartsWithTheEastsAndThenShowsTheClanShown) {
+    start();
+    Sprite holder;
+    auto& emblem = holder.add<TRoomClan>();
+    const std::pair<int, std::vector<std::string>> cases[] = {{-1, {"bg_east"}}, {3, {"bg_south"}}, {3, {"bg_south"}},
+                                                              {0, {}},           {5, {}},           {2, {"bg_east"}}};
+    for (const auto& [clan_id, shown] : cases) {
+        if (clan_id >= 0) emblem.update(clan_id);
+        std::vector<std::string> names;
+        for (const char* name : {"bg_north", "bg_east", "bg_south", "bg_west"})
+            for (size_t n = findAll(name, emblem).size(); n > 0; --n) names.emplace_back(name);
+        EXPECT_EQ(names, shown) << clan_id;
+    }
+}
+
 TEST_F(Room, TheShopPagesThroughEveryWallAndStartsAtTheFirstAgain) {
     start();
     tap("btn_room", "btn_wall", "btn_prev");

@@ -9,10 +9,12 @@
 namespace game {
 
 struct TMenuCreateFace::Picker {
-    const char* name;
+    const char *name, *counter;
     int MProfile::*id;
     void (MPlayer::*update)(int id);
     size_t (*count)();
+    void (TMenuCreateFace::*onPrev)();
+    void (TMenuCreateFace::*onNext)();
 };
 
 namespace {
@@ -77,13 +79,21 @@ void TMenuCreateFace::addMirror() {
 
 Sprite& TMenuCreateFace::addPhotoRobotPanel() {
     static constexpr std::array<std::pair<const char*, Picker>, 4> kRows{{
-        {"img_face", {"face_picker", &MProfile::face_id, &MPlayer::update_face, countOf<DConfig::faces>}},
-        {"img_eye", {"eye_picker", &MProfile::eye_id, &MPlayer::update_eye, countOf<DConfig::eyes>}},
-        {"image_nose", {"nose_picker", &MProfile::nose_id, &MPlayer::update_nose, countOf<DConfig::noses>}},
-        {"image_rot", {"rot_picker", &MProfile::rot_id, &MPlayer::update_rot, countOf<DConfig::rots>}},
+        {"img_face",
+         {"face_picker", "txt_face_position", &MProfile::face_id, &MPlayer::update_face, countOf<DConfig::faces>,
+          &TMenuCreateFace::onFacePrev, &TMenuCreateFace::onFaceNext}},
+        {"img_eye",
+         {"eye_picker", "txt_eye_position", &MProfile::eye_id, &MPlayer::update_eye, countOf<DConfig::eyes>,
+          &TMenuCreateFace::onEyePrev, &TMenuCreateFace::onEyeNext}},
+        {"image_nose",
+         {"nose_picker", "txt_nose_position", &MProfile::nose_id, &MPlayer::update_nose, countOf<DConfig::noses>,
+          &TMenuCreateFace::onNosePrev, &TMenuCreateFace::onNoseNext}},
+        {"image_rot",
+         {"rot_picker", "txt_rot_position", &MProfile::rot_id, &MPlayer::update_rot, countOf<DConfig::rots>,
+          &TMenuCreateFace::onRotPrev, &TMenuCreateFace::onRotNext}},
     }};
     Sprite& panel = add<Sprite>();
-    addModeButton(panel, "txt_menu_face_photorobot", [this] { showMode(true); });
+    addModeButton(panel, "txt_menu_face_photorobot", [this] { onShowFaceSpec(); });
     Point row{0, kPanelTop};
     for (const auto& [plate, picker] : kRows) {
         panel.add<TPicture>({row.x, row.y}, "menu_player", plate);
@@ -95,10 +105,15 @@ Sprite& TMenuCreateFace::addPhotoRobotPanel() {
 }
 
 Sprite& TMenuCreateFace::addSpecialPanel() {
-    static constexpr Picker kSpecial{"special_picker", &MProfile::exclusive_face_id, &MPlayer::update_face_exclusive,
-                                     countOf<DConfig::faces_exclusive>};
+    static constexpr Picker kSpecial{"special_picker",
+                                     "txt_exlusive_postion",
+                                     &MProfile::exclusive_face_id,
+                                     &MPlayer::update_face_exclusive,
+                                     countOf<DConfig::faces_exclusive>,
+                                     &TMenuCreateFace::onExclusiveFacePrev,
+                                     &TMenuCreateFace::onExclusiveFaceNext};
     Sprite& panel = add<Sprite>();
-    addModeButton(panel, "txt_menu_face_special", [this] { showMode(false); });
+    addModeButton(panel, "txt_menu_face_special", [this] { onShowFaceFoto(); });
     panel.add<TPicture>({0, kPanelTop}, "menu_player", "bg_exlusive");
     addParagraph(panel, kOffer, DLang::FONT_FGH, 23, DLang::YELOW, "txt_menu_face_note_1");
     addParagraph(panel, kOfferDetails, DLang::FONT_FGM, 18, DLang::WHITE, "txt_menu_face_note_2");
@@ -108,11 +123,19 @@ Sprite& TMenuCreateFace::addSpecialPanel() {
 }
 
 void TMenuCreateFace::addPicker(Sprite& panel, Point middle, const Picker& picker) {
-    TPager& pager = panel.add<TPager>({middle.x, middle.y, picker.name}, [this, &picker](int id) {
-        std::invoke(picker.update, player(), id);
-        showCounters();
-    });
+    TPager& pager = panel.add<TPager>(
+        At{middle.x, middle.y, picker.name}, [this, &picker] { (this->*picker.onPrev)(); },
+        [this, &picker] { (this->*picker.onNext)(); }, picker.counter);
     pickers_.emplace_back(&picker, &pager);
+}
+
+// The pager reads the player's id back, so its counter is current, and at either end nothing happens at all.
+void TMenuCreateFace::step(PickerId id, int step) {
+    const auto [picker, pager] = pickers_.at(id);
+    const std::optional<int> next = pager->stepped(step);
+    if (!next) return;
+    std::invoke(picker->update, player(), *next);
+    showCounters();
 }
 
 void TMenuCreateFace::show() {

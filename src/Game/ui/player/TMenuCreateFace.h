@@ -15,13 +15,30 @@ public:
 
     void show();
 
+    // The pickers, which stop at either end of their lists.
+    void onFaceNext() { step(kFace, +1); }
+    void onFacePrev() { step(kFace, -1); }
+    void onEyeNext() { step(kEye, +1); }
+    void onEyePrev() { step(kEye, -1); }
+    void onNoseNext() { step(kNose, +1); }
+    void onNosePrev() { step(kNose, -1); }
+    void onRotNext() { step(kRot, +1); }
+    void onRotPrev() { step(kRot, -1); }
+    void onExclusiveFaceNext() { step(kExclusiveFace, +1); }
+    void onExclusiveFacePrev() { step(kExclusiveFace, -1); }
+    // The mode buttons, each on the panel that it leaves.
+    void onShowFaceSpec() { showMode(true); }
+    void onShowFaceFoto() { showMode(false); }
+
 private:
     struct Picker;
+    enum PickerId { kFace, kEye, kNose, kRot, kExclusiveFace };
 
     void addMirror();
     Sprite& addPhotoRobotPanel();
     Sprite& addSpecialPanel();
     void addPicker(Sprite& panel, Point middle, const Picker& picker);
+    void step(PickerId id, int step);
 
     void showMode(bool isSpecial);
     void showCounters();
@@ -29,6 +46,7 @@ private:
 
     TCharacter* t_face = nullptr;
     Sprite *face_foto_container = nullptr, *face_exlusive_container = nullptr;
+    // By their ids.
     std::vector<std::pair<const Picker*, TPager*>> pickers_;
 };
 

@@ -52,6 +52,8 @@ private:
     void buildCard(Sprite& card);
     void show_shop();
     void hide_shop();
+    void onPrevWall();
+    void onNextWall();
     void turnTo(int number);
     void update_wall();
     void onBuyWall();

@@ -17,6 +17,8 @@ constexpr Rect inColumn(double y, double height) { return {kColumnX, y, kColumnW
 
 bool canAfford(const DWall& wall) { return !wall.isPriced() || player().money >= wall.cost; }
 
+int wallCount() { return static_cast<int>(DConfig::walls.size()); }
+
 }  // namespace
 
 void TRoom::buildShop() {
@@ -42,7 +44,8 @@ void TRoom::buildCard(Sprite& card) {
 
     card.add<TPicture>({kFramePlace.x, kFramePlace.y}, "room", "img_wall_2");
     bg_current_wall = &card.add<TPicture>({kPreviewPlace.x, kPreviewPlace.y, "bg_current_wall"}, "wall", "bg_1");
-    pager = &card.add<TPager>(At{kPagerPlace.x, kPagerPlace.y, "txt_list"}, [this](int number) { turnTo(number); });
+    pager = &card.add<TPager>(
+        At{kPagerPlace.x, kPagerPlace.y, "txt_list"}, [this] { onPrevWall(); }, [this] { onNextWall(); });
 
     txt_enought = &addLine(card, {"txt_enought", inColumn(kAcceptY, kAcceptHeight), 24, DLang::WHITE}).setOutline();
     btn_buy = &card.add<TextToButton>({kColumnX, kAcceptY}, "room", "btn_accept_wall", DLang::ui("txt_wall_accept"))
@@ -58,9 +61,14 @@ void TRoom::show_shop() {
 
 void TRoom::hide_shop() { wall_shop->setVisible(false); }
 
+// At either end the arrow stays on the wall, but still writes the counter and refreshes the card.
+void TRoom::onPrevWall() { turnTo(std::clamp(list_id - 1, 1, wallCount())); }
+
+void TRoom::onNextWall() { turnTo(std::clamp(list_id + 1, 1, wallCount())); }
+
 void TRoom::turnTo(int number) {
     list_id = number;
-    pager->show(list_id, static_cast<int>(DConfig::walls.size()));
+    pager->show(list_id, wallCount());
     update_wall();
 }
 

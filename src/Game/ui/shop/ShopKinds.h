@@ -39,7 +39,10 @@ struct ShopKind {
 
     // In the order of their tiles.
     static std::span<const ShopKind> all();
+    // By its shop kind, "cap" to "long_neck".
+    static const ShopKind& of(std::string_view shop_type);
 
+    const char* shop_type;
     ShopLevel level;
     Tile tile;
     Pages pages;

@@ -34,7 +34,8 @@ void arrangeInRows(const Sprite& tiles) {
 
 TShopPanel::TShopPanel() {
     setFrame(add<TPicture>("shop", "bg").bounds());
-    pager_ = &add<TPager>({kMiddle, kPagerY, "txt_page"}, [this](int page) { turnTo(page); });
+    pager_ = &add<TPager>(
+        At{kMiddle, kPagerY, "txt_page"}, [this] { onPrevItem(); }, [this] { onNextItem(); });
     txt_shop_type = &add<TextToGUI>({kTitle.x, kTitle.y, "txt_shop_type"}, kTitle.width, kTitle.height, DLang::FONT_FGH,
                                     kTitleSize, DLang::YELOW, Align::Left, "");
     shop_type_container_all = &addTiles(ShopLevel::Top);
@@ -50,7 +51,7 @@ Sprite& TShopPanel::addTiles(ShopLevel level) {
     Sprite& tiles = add<Sprite>();
     for (const ShopKind& kind : ShopKind::all())
         if (kind.level == level) addTile(tiles, kind.tile, [this, &kind] { openKind(kind); });
-    if (level == ShopLevel::Top) addTile(tiles, kAccessoriesTile, [this] { show(ShopLevel::Accessories); });
+    if (level == ShopLevel::Top) addTile(tiles, kAccessoriesTile, [this] { onShowAkesuars(); });
     arrangeInRows(tiles);
     return tiles;
 }
@@ -113,8 +114,10 @@ void TShopPanel::setTitle(const std::string& kind_part) {
     txt_shop_type->setText(DLang::ui("txt_shop_type_name") + (path.empty() ? "" : " " + path));
 }
 
-void TShopPanel::turnTo(int page) {
-    const DConfig::Page records = showPage(page);
+void TShopPanel::turnBy(int step) {
+    const std::optional<int> page = pager_->stepped(step);
+    if (!page) return;
+    const DConfig::Page records = showPage(*page);
     if (!records.empty()) setTitle(DLang::getText(records.front().type));
 }
 

@@ -14,6 +14,22 @@ public:
     // Goes back to the top level and starts the shop's music.
     void update();
 
+    // The tiles: each opens its kind on page 1, or the accessory level.
+    void onShowCap() { openKind(ShopKind::of("cap")); }
+    void onShowShirt() { openKind(ShopKind::of("shirt")); }
+    void onShowJaket() { openKind(ShopKind::of("jaket")); }
+    void onShowLeg() { openKind(ShopKind::of("leg")); }
+    void onShowBoot() { openKind(ShopKind::of("boot")); }
+    void onShowGlass() { openKind(ShopKind::of("glass")); }
+    void onShowRing() { openKind(ShopKind::of("ring")); }
+    void onShowBrace() { openKind(ShopKind::of("brace")); }
+    void onShowShortNeck() { openKind(ShopKind::of("short_neck")); }
+    void onShowLongNeck() { openKind(ShopKind::of("long_neck")); }
+    void onShowAkesuars() { show(ShopLevel::Accessories); }
+    // The arrows, which stop at the first and the last page.
+    void onNextItem() { turnBy(+1); }
+    void onPrevItem() { turnBy(-1); }
+
 private:
     struct Slot {
         TShopItemBg* card;
@@ -28,7 +44,7 @@ private:
     // Answers the records that it shows.
     DConfig::Page showPage(int page);
     void setTitle(const std::string& kind_part);
-    void turnTo(int page);
+    void turnBy(int step);
     void onTypeClose();
 
     ShopLevel level_ = ShopLevel::Top;
