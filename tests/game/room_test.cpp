@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "Game/ui/room/TRoomClan.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -83,6 +84,29 @@ TEST_F(Room, TheShopPagesThroughEveryWallAndStartsAtTheFirstAgain) {
     EXPECT_FALSE(canTap("btn_wall"));
     tap("btn_return_room", "btn_wall");
     EXPECT_EQ(textOf("txt_list"), "1/8");
+}
+
+// An arrow at either end keeps the wall but writes the counter and looks at the money and the wall in use again.
+TEST_F(Room, AnArrowAtTheEndStillRewritesTheCounterAndRefreshesTheCard) {
+    struct Case {
+        int wall;
+        const char* arrow;
+        std::function<void(MPlayer&)> meanwhile;
+    };
+    const int count = static_cast<int>(DConfig::walls.size());
+    const Case cases[] = {{1, "btn_prev", [](MPlayer& p) { p.wall_id = 2; }},
+                          {count, "btn_next", [](MPlayer& p) { p.money = 1'000'000; }}};
+    for (const Case& c : cases) {
+        start([](MPlayer& p) { p.money = 0, p.wall_id = 1; });
+        tap("btn_room");
+        openShopAt(c.wall);
+        ASSERT_FALSE(shows("txt_wall_accept")) << c.arrow;
+        c.meanwhile(player());
+        find<TextField>(textOf("txt_list")).setText("");
+        tap(c.arrow);
+        EXPECT_EQ(textOf("txt_list"), std::to_string(c.wall) + "/" + std::to_string(count)) << c.arrow;
+        EXPECT_TRUE(shows("txt_wall_accept")) << c.arrow;
+    }
 }
 
 TEST_F(Room, BuyingAWallWithExactMoneyPutsItUpOnceAndSaves) {

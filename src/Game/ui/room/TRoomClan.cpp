@@ -6,7 +6,11 @@ constexpr double kScale = 0.5;
 constexpr std::array kEmblems{"bg_north", "bg_east", "bg_south", "bg_west"};
 }  // namespace
 
-TRoomClan::TRoomClan() { setScale(kScale); }
+// It holds an emblem from the start, so that it has its size before the first room is shown.
+TRoomClan::TRoomClan() {
+    setScale(kScale);
+    bg = add<TPicture>("clan", "bg_east");
+}
 
 void TRoomClan::update(int clan_id) {
     bg.drop();
