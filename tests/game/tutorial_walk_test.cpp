@@ -78,7 +78,11 @@ TEST_F(TutorialWalk, TheShopKeepsItsOverlayUntilAMicrophoneIsBought) {
     EXPECT_FALSE(shows("bg_tutorial"));
     tap("btn_buy");
     EXPECT_FALSE(canTap("btn_next"));
-    tap("btn_bui_shop", "btn_rec", "btn_close", "btn_return");
+    // Its fifth step comes whether a track was started or not, so its words promise nothing of one.
+    tap("btn_bui_shop", "btn_rec", "btn_close");
+    EXPECT_TRUE(shows("txt_tutorial_5_1"));
+    EXPECT_FALSE(player().isRec);
+    tap("btn_return");
     EXPECT_TRUE(shows("txt_tutorial_6_1"));
 }
 
