@@ -101,6 +101,25 @@ TEST_F(PlayerSettings, TheModeShownIsTheModeWornAndTheBuiltFaceComesBack) {
     EXPECT_EQ(textOf("special_picker"), "6/10");
 }
 
+// The special panel offers an example of a face made to order; its close button or either mode switch puts it away,
+// and hidden it still counts in the panel's place, which therefore never moves.
+TEST_F(PlayerSettings, TheSpecialPanelShowsAnExampleUntilItIsClosedOrTheModeChanges) {
+    open([](MPlayer& p) { p.exclusive_face = true; });
+    tap("btn_face");
+    const Node& panel = *find("bg_exlusive").parent();
+    const Rect place = panel.stageBounds();
+    EXPECT_FALSE(shows("bg_zuv"));
+    for (const std::vector<std::string>& away :
+         {std::vector<std::string>{"btn_close"}, {"txt_menu_face_special", "txt_menu_face_photorobot"}}) {
+        tap("txt_menu_face_example");
+        EXPECT_TRUE(shows("bg_zuv"));
+        EXPECT_EQ(panel.stageBounds(), place);
+        for (const std::string& control : away) tap(control);
+        EXPECT_FALSE(shows("bg_zuv")) << away[0];
+        EXPECT_TRUE(canTap("txt_menu_face_example"));
+    }
+}
+
 TEST_F(PlayerSettings, APickerLeadsBackFromAnIdThatTheCatalogueLacks) {
     open([](MPlayer& p) { p.eye_id = 99, p.nose_id = -5; });
     tap("btn_face");

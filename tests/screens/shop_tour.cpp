@@ -14,6 +14,8 @@ TOUR(Settings) {
     player().update_hair(24);
     tap("txt_menu_face_photorobot");
     shoot("face_editor_special");
+    tap("txt_menu_face_example");
+    shoot("face_editor_example");
 }
 
 TOUR(Shop) {

@@ -29,6 +29,9 @@ constexpr double kPanelWidth = 400, kPanelTop = 72, kModeSize = 26, kModeLift = 
 constexpr double kRowStep = 79;
 constexpr Point kRowPicker{244, 40}, kSpecialPicker{200, kPanelTop + 318};
 constexpr Rect kOffer{28, kPanelTop + 118, 344, 60}, kOfferDetails{28, kPanelTop + 180, 344, 100};
+// The example lies over the panel's body; its button hangs under the panel.
+constexpr Point kExamplePlace{30, kPanelTop + 36}, kExampleCloseCentre{354, kPanelTop + 46};
+constexpr double kExampleButtonY = kPanelTop + 382, kExampleLabelSize = 22;
 
 template <const auto& Records>
 size_t countOf() {
@@ -118,8 +121,23 @@ Sprite& TMenuCreateFace::addSpecialPanel() {
     addParagraph(panel, kOffer, DLang::FONT_FGH, 23, DLang::YELOW, "txt_menu_face_note_1");
     addParagraph(panel, kOfferDetails, DLang::FONT_FGM, 18, DLang::WHITE, "txt_menu_face_note_2");
     addPicker(panel, kSpecialPicker, kSpecial);
+    addExample(panel);
     keepOnRight(panel);
     return panel;
+}
+
+// Hidden, the example and its close button still count in the panel's size, and so in its place.
+void TMenuCreateFace::addExample(Sprite& panel) {
+    TextToButton& btn_example =
+        panel.add<TextToButton>({0, kExampleButtonY}, "menu_player", "img_example", DLang::ui("txt_menu_face_example"));
+    btn_example.setX((kPanelWidth - btn_example.width()) / 2);
+    btn_example.setTextFormat(DLang::FONT_FGH, kExampleLabelSize, DLang::LABEL).setTextPosition(0, kModeLift);
+    btn_example.onClick([this] { onShowExample(); });
+    bg_example = &panel.add<TPicture>({kExamplePlace.x, kExamplePlace.y}, "menu_player", "bg_zuv");
+    auto& close = panel.add<TextToButton>("menu_bg", "btn_close").onClick([this] { onCloseExample(); });
+    centreAt(close, kExampleCloseCentre);
+    btn_close_example = &close;
+    showExample(false);
 }
 
 void TMenuCreateFace::addPicker(Sprite& panel, Point middle, const Picker& picker) {
@@ -149,7 +167,13 @@ void TMenuCreateFace::show() {
 void TMenuCreateFace::showMode(bool isSpecial) {
     face_foto_container->setVisible(!isSpecial);
     face_exlusive_container->setVisible(isSpecial);
+    showExample(false);
     player().update_type_face(isSpecial ? "exclusive" : "foto");
+}
+
+void TMenuCreateFace::showExample(bool isShown) {
+    bg_example->setVisible(isShown);
+    btn_close_example->setVisible(isShown);
 }
 
 void TMenuCreateFace::showCounters() {

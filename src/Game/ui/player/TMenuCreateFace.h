@@ -29,6 +29,9 @@ public:
     // The mode buttons, each on the panel that it leaves.
     void onShowFaceSpec() { showMode(true); }
     void onShowFaceFoto() { showMode(false); }
+    // The special panel's example of a face made to order, and its close button.
+    void onShowExample() { showExample(true); }
+    void onCloseExample() { showExample(false); }
 
 private:
     struct Picker;
@@ -40,12 +43,15 @@ private:
     void addPicker(Sprite& panel, Point middle, const Picker& picker);
     void step(PickerId id, int step);
 
+    void addExample(Sprite& panel);
     void showMode(bool isSpecial);
+    void showExample(bool isShown);
     void showCounters();
     void hide();
 
     TCharacter* t_face = nullptr;
     Sprite *face_foto_container = nullptr, *face_exlusive_container = nullptr;
+    Node *bg_example = nullptr, *btn_close_example = nullptr;
     // By their ids.
     std::vector<std::pair<const Picker*, TPager*>> pickers_;
 };
