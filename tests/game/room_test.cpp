@@ -89,22 +89,22 @@ TEST_F(Room, TheShopPagesThroughEveryWallAndStartsAtTheFirstAgain) {
 // An arrow at either end keeps the wall but writes the counter and looks at the money and the wall in use again.
 TEST_F(Room, AnArrowAtTheEndStillRewritesTheCounterAndRefreshesTheCard) {
     struct Case {
-        int wall;
+        bool isLast;
         const char* arrow;
         std::function<void(MPlayer&)> meanwhile;
     };
-    const int count = static_cast<int>(DConfig::walls.size());
-    const Case cases[] = {{1, "btn_prev", [](MPlayer& p) { p.wall_id = 2; }},
-                          {count, "btn_next", [](MPlayer& p) { p.money = 1'000'000; }}};
+    const Case cases[] = {{false, "btn_prev", [](MPlayer& p) { p.wall_id = 2; }},
+                          {true, "btn_next", [](MPlayer& p) { p.money = 1'000'000; }}};
     for (const Case& c : cases) {
         start([](MPlayer& p) { p.money = 0, p.wall_id = 1; });
+        const int count = static_cast<int>(DConfig::walls.size()), wall = c.isLast ? count : 1;
         tap("btn_room");
-        openShopAt(c.wall);
+        openShopAt(wall);
         ASSERT_FALSE(shows("txt_wall_accept")) << c.arrow;
         c.meanwhile(player());
         find<TextField>(textOf("txt_list")).setText("");
         tap(c.arrow);
-        EXPECT_EQ(textOf("txt_list"), std::to_string(c.wall) + "/" + std::to_string(count)) << c.arrow;
+        EXPECT_EQ(textOf("txt_list"), std::to_string(wall) + "/" + std::to_string(count)) << c.arrow;
         EXPECT_TRUE(shows("txt_wall_accept")) << c.arrow;
     }
 }
