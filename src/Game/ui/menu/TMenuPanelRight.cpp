@@ -37,17 +37,6 @@ void openRating() {
     GameBase::v_raiting->t_raiting->show();
 }
 
-void openClubs() {
-    menu().hide();
-    GameBase::v_club->update();
-    GameBase::v_club->t_club->update();
-}
-
-void openLife() {
-    menu().hide();
-    GameBase::v_life->show();
-}
-
 void openContract(const std::string& kind) {
     menu().hide();
     GameBase::v_up_panel->show();
@@ -63,9 +52,9 @@ TMenuPanelRight::TMenuPanelRight() {
     addEntry(Level::Main, "txt_studio", DLang::WHITE, openStudio);
     addEntry(Level::Main, "txt_player", DLang::WHITE, openPlayer);
     addEntry(Level::Main, "txt_raiting", DLang::WHITE, openRating);
-    addEntry(Level::Career, "txt_club", DLang::WHITE, openClubs);
+    addEntry(Level::Career, "txt_club", DLang::WHITE, [this] { onOpenClubs(); });
     addEntry(Level::Career, "txt_contract", DLang::YELOW, [this] { goTo(Level::Contracts); });
-    addEntry(Level::Career, "txt_bitovuha", DLang::WHITE, openLife);
+    addEntry(Level::Career, "txt_bitovuha", DLang::WHITE, [this] { onOpenLifeMenu(); });
     addEntry(Level::Contracts, "txt_radio", DLang::WHITE, [] { openContract("radio"); });
     addEntry(Level::Contracts, "txt_label", DLang::WHITE, [] { openContract("label"); });
 }
@@ -78,6 +67,17 @@ void TMenuPanelRight::addEntry(Level level, const std::string& key, Color color,
     auto& entry = add<TextToClick>({kEntryWidth / 2, y}, std::move(text), std::move(action));
     entry.setVisible(level == type);
     entries_[level].push_back(&entry);
+}
+
+void TMenuPanelRight::onOpenClubs() {
+    menu().hide();
+    GameBase::v_club->update();
+    GameBase::v_club->t_club->update();
+}
+
+void TMenuPanelRight::onOpenLifeMenu() {
+    menu().hide();
+    GameBase::v_life->show();
 }
 
 void TMenuPanelRight::openCareer() {
@@ -94,7 +94,7 @@ void TMenuPanelRight::goTo(Level level) {
     slideOut();
     type = level;
     if (type == Level::Main)
-        menu().t_menu_return->setVisible(false);
+        menu().t_menu_return->hide();
     else
         menu().t_menu_left->hide_room();
     slideIn(isDeeper);
@@ -129,7 +129,7 @@ void TMenuPanelRight::showLevelButton() const {
     if (type == Level::Main)
         menu().t_menu_left->show_room();
     else
-        menu().t_menu_return->setVisible(true);
+        menu().t_menu_return->show();
 }
 
 }  // namespace game

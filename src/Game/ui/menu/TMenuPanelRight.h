@@ -13,6 +13,9 @@ public:
 
     // One level back.
     void onOpenMain();
+    // The career level's entries into the clubs and the everyday life.
+    void onOpenClubs();
+    void onOpenLifeMenu();
 
 private:
     enum class Level { Main, Career, Contracts };

@@ -25,8 +25,7 @@ void VMenuBase::initView() {
     main_container = &GameBase::core->add<Sprite>();
     t_menu_right = &main_container->add<TMenuPanelRight>();
     t_menu_left = &main_container->add<TMenuPanelLeft>();
-    t_menu_return = &main_container->add<TReturnButton>([this] { t_menu_right->onOpenMain(); });
-    t_menu_return->setVisible(false);
+    t_menu_return = &main_container->add<TMenuReturn>([this] { t_menu_right->onOpenMain(); });
 
     auto& avatar = main_container->add<TCharacter>();
     avatar.init();

@@ -3,6 +3,7 @@
 
 #include "Game/ui/menu/TMenuPanelLeft.h"
 #include "Game/ui/menu/TMenuPanelRight.h"
+#include "Game/ui/menu/TMenuReturn.h"
 #include "Game/ui/tutorial/TTutorial.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
 
     TMenuPanelRight* t_menu_right = nullptr;
     TMenuPanelLeft* t_menu_left = nullptr;
-    TextToButton* t_menu_return = nullptr;
+    TMenuReturn* t_menu_return = nullptr;
 
 protected:
     void initView();
