@@ -32,6 +32,15 @@ public:
     static constexpr Numbered<int, 6> club_fan{{0, 100, 1000, 10000, 100000, 1000000}};
     static constexpr Numbered<int, 6> club_time{{10800, 21600, 43200, 86400, 172800, 259200}};
     static constexpr Numbered<int, 6> club_tm{{10, 8, 6, 5, 5, 5}};
+    // Each club's values by their own names.
+    static constexpr int club_price_1 = club_price[1], club_price_2 = club_price[2], club_price_3 = club_price[3],
+                         club_price_4 = club_price[4], club_price_5 = club_price[5], club_price_6 = club_price[6];
+    static constexpr int club_fan_1 = club_fan[1], club_fan_2 = club_fan[2], club_fan_3 = club_fan[3],
+                         club_fan_4 = club_fan[4], club_fan_5 = club_fan[5], club_fan_6 = club_fan[6];
+    static constexpr int club_time_1 = club_time[1], club_time_2 = club_time[2], club_time_3 = club_time[3],
+                         club_time_4 = club_time[4], club_time_5 = club_time[5], club_time_6 = club_time[6];
+    static constexpr int club_tm_1 = club_tm[1], club_tm_2 = club_tm[2], club_tm_3 = club_tm[3], club_tm_4 = club_tm[4],
+                         club_tm_5 = club_tm[5], club_tm_6 = club_tm[6];
     static int getClubPrice(int id) { return club_price.valueOr(id, club_price[1]); }
     static int getClubFan(int id) { return club_fan.valueOr(id, club_fan[6]); }
     static double getClubTime(int id) { return club_time.valueOr(id, club_time[6]); }

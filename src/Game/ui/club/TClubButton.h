@@ -15,6 +15,9 @@ public:
     // Works the state out anew. Between two calls only the end of a cool-down changes it.
     void update();
 
+    // True only while the tile is open.
+    bool isOn = false;
+
 private:
     enum class State { Locked, Cooling, Open };
 
@@ -23,7 +26,6 @@ private:
     void onTimeClubReset(int secondsLeft);
 
     int id;
-    bool isOn = false;
     UCooldown tm_club;
     TextToButton* btn;
     Node* img_close;

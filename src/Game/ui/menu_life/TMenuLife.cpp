@@ -21,11 +21,17 @@ TMenuLife::TMenuLife() {
     const auto addTab = [this](int column, const char* type, std::function<void()> onClick) {
         return &add<TWorkTab>({kFirstTab.x + column * kTabStep, kFirstTab.y}, type, std::move(onClick));
     };
-    btn_work = addTab(0, "work", [] { GameBase::v_life->show_work(); });
-    btn_gym = addTab(1, "gym", [] { GameBase::v_life->show_gym(); });
+    btn_work = addTab(0, "work", [this] {
+        if (btn_work->isOn) GameBase::v_life->show_work();
+    });
+    btn_gym = addTab(1, "gym", [this] {
+        if (btn_gym->isOn) GameBase::v_life->show_gym();
+    });
     addTab(2, "clan", [this] { m_server.getAction("getClans"); });
     addTab(3, "site", [] { runtime().openPage(runtime().settings.community_page); });
-    btn_brake = addTab(4, "brake", [] { GameBase::v_life->show_breik(); });
+    btn_brake = addTab(4, "brake", [this] {
+        if (btn_brake->isOn) GameBase::v_life->show_breik();
+    });
 
     answers.on(m_server, MServer::complete, [this] { return onClans(); });
     answers.on(m_server, MServer::onError, [] { return showError; });

@@ -43,12 +43,14 @@ TWorkTab::TWorkTab(const std::string& type, std::function<void()> onClick)
                                DLang::FONT_FGM, 18, DLang::WHITE, Align::Center, "")
                     .alignTop();
     showOpen(true);
+    isOn = false;
 }
 
 // The shade lies over the button, and so takes its taps.
-void TWorkTab::showOpen(bool isOn) {
-    bg_close->setVisible(!isOn);
-    txt_desc->setText(DLang::ui(isOn ? kind_.whenOpen : kind_.whenClosed));
+void TWorkTab::showOpen(bool isOpen) {
+    isOn = isOpen;
+    bg_close->setVisible(!isOpen);
+    txt_desc->setText(DLang::ui(isOpen ? kind_.whenOpen : kind_.whenClosed));
 }
 
 }  // namespace game

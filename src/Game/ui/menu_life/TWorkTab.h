@@ -17,11 +17,14 @@ public:
     // Opens or closes the tab by the player's stamp. A closed tab then opens by itself when its time comes.
     void update() { cooldown_.update(); }
 
+    // Whether the tab may act; false until it is first evaluated.
+    bool isOn = false;
+
 private:
     struct Kind;
     static const Kind& kindOf(const std::string& type);
 
-    void showOpen(bool isOn);
+    void showOpen(bool isOpen);
 
     const Kind& kind_;
     UCooldown cooldown_;
