@@ -18,8 +18,10 @@ void VPlayerBase::initView() {
     Sprite& core = *GameBase::core;
     bg_player_menu = &core.add<TBackground>("menu_player", "bg");
     bg_face_menu = &core.add<TBackground>("menu_player", "bg_create_face");
-    t_menu_player = &core.add<TMenuPlayer>();
-    t_create_face = &core.add<TMenuCreateFace>();
+    main_container = &core.add<Sprite>();
+    main_container->add<Quad>(kDesignFrame.width, kDesignFrame.height).setVisible(false);
+    t_menu_player = &main_container->add<TMenuPlayer>();
+    t_create_face = &main_container->add<TMenuCreateFace>();
     addCharacter();
     hide_player_menu();
     hide_face_menu();

@@ -24,6 +24,8 @@ private:
     void addCharacter();
 
     Node *bg_player_menu = nullptr, *bg_face_menu = nullptr, *t_character = nullptr;
+    // The panel and the editor, over a hidden rectangle of the design's size.
+    Sprite* main_container = nullptr;
     TMenuPlayer* t_menu_player = nullptr;
     TMenuCreateFace* t_create_face = nullptr;
 };

@@ -13,7 +13,15 @@ public:
     TRoom* t_room = nullptr;
 
 protected:
-    void initView() { t_room = &GameBase::core->add<TRoom>(); }
+    // The room lies in a container over a hidden rectangle of the stage's size at building.
+    void initView() {
+        main_container = &GameBase::core->add<Sprite>();
+        main_container->add<Quad>(stage().stageWidth(), stage().stageHeight()).setVisible(false);
+        t_room = &main_container->add<TRoom>();
+    }
+
+private:
+    Sprite* main_container = nullptr;
 };
 
 class VRoom : public VRoomBase {
