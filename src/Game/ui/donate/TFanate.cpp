@@ -38,7 +38,9 @@ void TFanate::buildSlider() {
     // A button shrinks while it is pressed, which must not shift the knob under the finger.
     knob->setFrame(knob->localBounds());
     knob->onTouch(*this, [this](const Touch& touch) {
-        if (touch.phase == TouchPhase::Moved) dragTo(touch.position);
+        if (touch.phase == TouchPhase::Began) isMove = true;
+        if (touch.phase == TouchPhase::Moved && isMove) dragTo(touch.position);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) isMove = false;
     });
 }
 

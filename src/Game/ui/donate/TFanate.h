@@ -19,6 +19,7 @@ private:
     void buy();
 
     int mon = 0, remove_money = 0, add_fans = 0;
+    bool isMove = false;  // a touch that began on the knob is being dragged
     TextToButton* knob = nullptr;
     TextToGUI *txt_high_end = nullptr, *txt_money = nullptr, *txt_fans = nullptr;
 };

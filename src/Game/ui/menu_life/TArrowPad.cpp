@@ -14,6 +14,12 @@ constexpr double kButtonGap = 25, kCopySize = 39, kCopyStep = 43;
 
 }  // namespace
 
+TBArC::TBArC(TArrowPad& win, int id) : win(win), id(id), btn(add<TextToButton>("breik", kArrowPictures[id])) {
+    btn.onClick([this] { onArrow(); });
+}
+
+void TBArC::onArrow() { win.onDance(id); }
+
 TArrowPad::TArrowPad(SetHandler handler) : onSet(std::move(handler)) {
     add<TPicture>("breik", "bg_click_arrows");
     add<TPicture>({kBarFramePlace.x, kBarFramePlace.y}, "breik", "bg_progress_bar");
@@ -37,9 +43,7 @@ void TArrowPad::init_arrows() {
     clear();
     double x = 0;
     for (int id : LMath::randomizeArray<int>({1, 2, 3, 4})) {
-        auto& button = buttons->add<TextToButton>({x, 0, numbered("arrow_", id)}, "breik", kArrowPictures[id]);
-        button.onClick([this, id] { onDance(id); });
-        x += button.width() + kButtonGap;
+        x += buttons->add<TBArC>({x, 0, numbered("arrow_", id)}, *this, id).width() + kButtonGap;
     }
 }
 

@@ -3,9 +3,24 @@
 #pragma once
 
 #include "Game/Game.h"
+#include "Game/utils/ui/TextToButton.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
+
+class TArrowPad;
+
+// One arrow button of the pad.
+class TBArC : public Sprite {
+public:
+    TBArC(TArrowPad& win, int id);
+
+    void onArrow();
+
+    TArrowPad& win;
+    const int id;
+    TextToButton& btn;
+};
 
 class TArrowPad : public Sprite {
 public:
@@ -18,9 +33,10 @@ public:
     void init_arrows();
     // Drops the open set, if any, and the buttons.
     void clear();
+    // An arrow of the set: the first opens it.
+    void onDance(int id);
 
 private:
-    void onDance(int id);
     void add_arrow_set(int id);
     void onUpdateProgress();
 

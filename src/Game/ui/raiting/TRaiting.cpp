@@ -29,6 +29,8 @@ TRaiting::TRaiting() {
     buildHeadings();
     buildButtons();
     rows = &add<Sprite>({kFirstRow.x, kFirstRow.y, "raiting_rows"});
+    for (size_t row = 0; row < positions.size(); ++row)
+        positions[row] = {0, static_cast<double>(row) * TRaitingList::kHeight};
     answers.on(m_server, MServer::complete, [this] { return onAnswer(); });
     // The page stays, so the buttons go on from it.
     answers.on(m_server, MServer::onError, [this] {
@@ -108,7 +110,7 @@ void TRaiting::showPage() {
     txt_range->setText(std::to_string(pageOffset_ + 1) + "-" + std::to_string(pageOffset_ + kRowsPerPage));
     rows->dropChildren();
     for (int row = 0; row < static_cast<int>(m_players.size()); ++row)
-        rows->add<TRaitingList>({0, row * TRaitingList::kHeight}, pageOffset_ + row + 1, m_players[row]);
+        rows->add<TRaitingList>({positions[row].x, positions[row].y}, pageOffset_ + row + 1, m_players[row]);
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
 
     // The players of the page that came last, in the answer's order.
     std::vector<MPlayerRaiting> m_players;
+    // The ten places of a page's rows, one under the other.
+    std::array<Point, 10> positions;
 
 private:
     void buildHeadings();

@@ -4,7 +4,8 @@
 
 namespace game {
 
-TTutorialBg::TTutorialBg(const EmbeddedPicture& picture) : TImage(picture.texture()) {
+TTutorialBg::TTutorialBg(const EmbeddedPicture& picture, bool forTouch)
+    : TImage(picture.texture()), forTouch(forTouch) {
     setHandCursor(false);
     all_.insert(this);
 }

@@ -10,10 +10,20 @@ namespace game {
 
 class TTutorialBg : public TImage {
 public:
-    explicit TTutorialBg(const EmbeddedPicture& picture);
+    // With `forTouch`, it also refuses touches while it or an ancestor is hidden or takes none; every use leaves it
+    // off, since the display list already keeps such touches from it.
+    explicit TTutorialBg(const EmbeddedPicture& picture, bool forTouch = false);
     ~TTutorialBg() override;
 
     static bool isAnyShown();
+
+    const bool forTouch;
+
+protected:
+    Node* hitTest(Point local) override {
+        if (forTouch && (!isShown() || !takesTouches())) return nullptr;
+        return TImage::hitTest(local);
+    }
 
 private:
     static inline std::set<const TTutorialBg*> all_;
