@@ -31,7 +31,7 @@ At sheetOf(int id, std::string name = "") {
 
 }  // namespace
 
-TContract::TContract(const ContractKind& kind) : kind_(kind) {
+TContract::TContract(const ContractKind& kind, void (TContractTab::*setUp)()) : kind_(kind), setUp_(setUp) {
     add<TBackground>();
     Sprite& board = add<Sprite>();
     board.setFrame(board.add<TPicture>("register", "bg_contracts").bounds());
@@ -68,13 +68,20 @@ void TContract::show() {
 }
 
 void TContract::update() {
-    tiers->dropChildren();
+    dropTiers();
     for (const auto& terms : kTerms) addTier(terms.id);
+}
+
+void TContract::dropTiers() {
+    for (const auto& terms : kTerms)
+        if (tabs_[terms.id]) tabs_[terms.id]->stop_timer();
+    tiers->dropChildren();
 }
 
 void TContract::addTier(int id) {
     const TContractTab::Terms& terms = kTerms[id - 1];
-    tabs_[id] = tiers->add<TContractTab>(sheetOf(id, numbered("contract_", id)), kind_, terms, [this] { update(); });
+    tabs_[id] = tiers->add<TContractTab>(sheetOf(id, numbered("contract_", id)), terms, [this] { update(); });
+    ((*tabs_[id]).*setUp_)();
 }
 
 // Only a tier whose look has changed is built anew, so the countdowns of the others go on as they were.
@@ -82,6 +89,7 @@ void TContract::follow() {
     if (!visible()) return;
     for (const auto& terms : kTerms)
         if (tabs_[terms.id] && tabs_[terms.id]->isStale()) {
+            tabs_[terms.id]->stop_timer();
             tabs_[terms.id].drop();
             addTier(terms.id);
         }
@@ -90,7 +98,7 @@ void TContract::follow() {
 // The countdowns go with their tiers: a week that ends meanwhile is noticed at the next opening.
 void TContract::hide() {
     setVisible(false);
-    tiers->dropChildren();
+    dropTiers();
     GameBase::v_up_panel->hide();
     GameBase::v_menu->show();
 }

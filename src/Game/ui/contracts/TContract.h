@@ -9,7 +9,8 @@ namespace game {
 
 class TContract : public Sprite {
 public:
-    explicit TContract(const ContractKind& kind);
+    // `setUp` readies a tier for the screen's kind.
+    TContract(const ContractKind& kind, void (TContractTab::*setUp)());
 
     void show();
     // Builds the tiers anew from the player's present state.
@@ -18,6 +19,7 @@ public:
 
 private:
     void addTier(int id);
+    void dropTiers();
     // While it shows, a tier follows the fans, albums and money of the player.
     void follow();
     void buildHeads(Sprite& board) const;
@@ -25,8 +27,19 @@ private:
     std::string key(const std::string& ending) const { return std::string("txt_") + kind_.name + "_" + ending; }
 
     const ContractKind& kind_;
+    void (TContractTab::*setUp_)();
     Sprite* tiers;
     Numbered<Ref<TContractTab>, ContractKind::kTiers> tabs_;
+};
+
+class TContractRadio : public TContract {
+public:
+    TContractRadio() : TContract(kRadioContracts, &TContractTab::update_radio) {}
+};
+
+class TContractLabel : public TContract {
+public:
+    TContractLabel() : TContract(kLabelContracts, &TContractTab::update_label) {}
 };
 
 }  // namespace game

@@ -16,8 +16,18 @@ constexpr TextSlot kTime{kFigure.box, DLang::FONT_FGH, 23, DLang::PURPLE};
 
 }  // namespace
 
-TContractTab::TContractTab(const ContractKind& kind, const Terms& terms, std::function<void()> onChange)
-    : kind_(kind), terms_(terms), onChange_(std::move(onChange)), look_(lookNow()) {
+TContractAlbom::TContractAlbom(const std::string& name) {
+    const TextSlot row{
+        {0, 0, kFirstAlbom.box.width, kFirstAlbom.box.height}, kFirstAlbom.font, kFirstAlbom.size, kFirstAlbom.color};
+    row.addNameTo(*this).showName(name);
+}
+
+TContractTab::TContractTab(const Terms& terms, std::function<void()> onChange)
+    : terms_(terms), onChange_(std::move(onChange)) {}
+
+void TContractTab::setUp(const ContractKind& kind) {
+    kind_ = &kind;
+    look_ = lookNow();
     switch (look_.state) {
         case State::FansShort: showFansNeeded(); break;
         case State::NoAlbum: showState("bg_contract_empty", "txt_not_alboms"); break;
@@ -28,12 +38,12 @@ TContractTab::TContractTab(const ContractKind& kind, const Terms& terms, std::fu
 
 TContractTab::Look TContractTab::lookNow() const {
     const auto& alboms = player().alboms;
-    const int least = kind_.leastQuality[terms_.id];
+    const int least = kind_->leastQuality[terms_.id];
     const bool isSignable =
         std::ranges::any_of(alboms, [least](const MAlbom& albom) { return least == 0 || albom.quality >= least; });
     if (terms_.min_fans > 0 && player().fans < terms_.min_fans) return {State::FansShort, 0, false};
     if (alboms.empty()) return {State::NoAlbum, 0, false};
-    if ((player().*kind_.isSigned)[terms_.id]) return {State::Signed, 0, false};
+    if ((player().*kind_->isSigned)[terms_.id]) return {State::Signed, 0, false};
     return {State::Open, alboms.size(), isSignable};
 }
 
@@ -48,10 +58,10 @@ void TContractTab::showFansNeeded() {
 }
 
 void TContractTab::showOffer() {
-    TextSlot row = kFirstAlbom;
+    double y = kFirstAlbom.box.y;
     for (const MAlbom& albom : player().alboms) {
-        row.addNameTo(*this).showName(albom.name);
-        row.box.y += kAlbomStep;
+        add<TContractAlbom>({kFirstAlbom.box.x, y}, albom.name);
+        y += kAlbomStep;
     }
     if (!look_.isSignable) return;
 
@@ -76,7 +86,7 @@ void TContractTab::sign() {
 }
 
 void TContractTab::tick() {
-    const double elapsed = (player().*kind_.secondsSinceSigning)(terms_.id);
+    const double elapsed = (player().*kind_->secondsSinceSigning)(terms_.id);
     Log::log("Времени прошло с начала заключения контракта: " + numberText(elapsed));
     const int left = toInt(DConfig::tm_contract - elapsed);
     txt_time->setText(TimeUtils::SecToFullTimeString(left));
@@ -86,8 +96,8 @@ void TContractTab::tick() {
 }
 
 void TContractTab::store(bool isSigned, double stamp) {
-    (player().*kind_.isSigned)[terms_.id] = isSigned;
-    (player().*kind_.signedAt)[terms_.id] = stamp;
+    (player().*kind_->isSigned)[terms_.id] = isSigned;
+    (player().*kind_->signedAt)[terms_.id] = stamp;
     player().save_game();
 }
 

@@ -14,12 +14,13 @@ public:
         if (type == kLabelContracts.name) t_contract_label->show();
     }
 
-    TContract *t_contract_radio = nullptr, *t_contract_label = nullptr;
+    TContractRadio* t_contract_radio = nullptr;
+    TContractLabel* t_contract_label = nullptr;
 
 protected:
     void initView() {
-        t_contract_radio = &GameBase::core->add<TContract>(kRadioContracts);
-        t_contract_label = &GameBase::core->add<TContract>(kLabelContracts);
+        t_contract_radio = &GameBase::core->add<TContractRadio>();
+        t_contract_label = &GameBase::core->add<TContractLabel>();
     }
 };
 
