@@ -15,6 +15,7 @@ constexpr double kCaptionSize = 14, kShadowAlpha = 1, kShadowBlur = 0.3, kShadow
 
 TClubButton::TClubButton(int club, std::function<void()> onChosen)
     : id(club),
+      onChosen_(std::move(onChosen)),
       tm_club(
           *this, DConfig::getClubTime(club), [club] { return player().getTimeClub(club); },
           [this](int left) { onTimeClubReset(left); }) {
@@ -22,9 +23,7 @@ TClubButton::TClubButton(int club, std::function<void()> onChosen)
                    Align::Center, DLang::getText(numbered("txt_club_name_", id)), true)
         .setItalic();
     btn = &add<TextToButton>({0, kPictureY}, "club", numbered("btn_club_", id) + "_on");
-    btn->onClick([this, onChosen = std::move(onChosen)] {
-        if (isOn) onChosen();
-    });
+    btn->onClick([this] { onShowClubStart(); });
     img_close = &add<TPicture>({0, kPictureY}, "club", "btn_club_close");
     txt_club_on = &addCaption(kCaption, "txt_club_on", DLang::GOLD, DLang::getText(numbered("txt_club_price_", id)));
     txt_club_fan = &addCaption(kCaption, "txt_club_fan", DLang::WHITE, DLang::getText(numbered("txt_club_fan_", id)));

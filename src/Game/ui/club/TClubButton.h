@@ -14,6 +14,10 @@ public:
 
     // Works the state out anew. Between two calls only the end of a cool-down changes it.
     void update();
+    // The tile's button: it opens the start panel only while the tile is open.
+    void onShowClubStart() {
+        if (isOn) onChosen_();
+    }
 
     // True only while the tile is open.
     bool isOn = false;
@@ -26,6 +30,7 @@ private:
     void onTimeClubReset(int secondsLeft);
 
     int id;
+    std::function<void()> onChosen_;
     UCooldown tm_club;
     TextToButton* btn;
     Node* img_close;

@@ -11,14 +11,15 @@ constexpr double kSignSize = 54, kSignTilt = -5, kBlur = 2;
 struct Nod {
     double wait, degrees, seconds;
     int extra_legs;
-    size_t next;
+    void (THeadSaler::*next)();
 };
+// By step, from the first.
 constexpr std::array<Nod, 5> kNods{{
-    {0, 10, 0.4, 4, 1},
-    {1, -8, 0.4, 0, 2},
-    {1, -14, 0.4, 4, 3},
-    {0, 0, 0.6, 0, 4},
-    {1, 10, 0.4, 4, 1},
+    {0, 10, 0.4, 4, &THeadSaler::onDown},
+    {1, -8, 0.4, 0, &THeadSaler::onDownAnimation},
+    {1, -14, 0.4, 4, &THeadSaler::onUp},
+    {0, 0, 0.6, 0, &THeadSaler::onUpAnimation},
+    {1, 10, 0.4, 4, &THeadSaler::onDown},
 }};
 
 }  // namespace
@@ -26,7 +27,7 @@ constexpr std::array<Nod, 5> kNods{{
 THeadSaler::THeadSaler() {
     TPicture& bg = add<TPicture>("shop", "img_head_saler");
     bg.setPosition(-bg.width(), -bg.height());
-    rock(0);
+    rock(kFirst);
 }
 
 void THeadSaler::rock(size_t step) {
@@ -38,7 +39,7 @@ void THeadSaler::rock(size_t step) {
         .repeat(nod.extra_legs)
         .yoyo()
         .idle()
-        .onComplete(*this, [this, next = nod.next] { rock(next); });
+        .onComplete(*this, [this, next = nod.next] { (this->*next)(); });
 }
 
 TShopBg::TShopBg() {

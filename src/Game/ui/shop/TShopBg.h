@@ -11,7 +11,14 @@ class THeadSaler : public Sprite {
 public:
     THeadSaler();
 
+    // The steps of the endless nod after the first; each starts the next when it ends.
+    void onDown() { rock(kDown); }
+    void onDownAnimation() { rock(kDownAnimation); }
+    void onUp() { rock(kUp); }
+    void onUpAnimation() { rock(kUpAnimation); }
+
 private:
+    enum Step : size_t { kFirst, kDown, kDownAnimation, kUp, kUpAnimation };
     void rock(size_t step);
 };
 
