@@ -139,7 +139,8 @@ TEST_F(Render, ASceneInWhichOnlyIdleMotionGoesOnIsAtRest) {
     }
 }
 
-// The frame is kept and drawn anew only where it changed; that must look like the frame drawn whole.
+// The frame is kept and drawn anew only where it changed, by the window or by the renderer; that must look like the
+// frame drawn whole.
 TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
     stage().add<Quad>(1000, 730, 0x203040);
     Sprite& figure = stage().add<Sprite>({300, 200});
@@ -151,32 +152,38 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
     auto& canvas = stage().add<RenderTexture>(100, 100);
     canvas.setPosition(700, 100);
     Image* guest = nullptr;
+    double turn = 0;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-        {"a part turns", [&] { arm.setRotation(0.3); }},
-        {"the whole figure moves", [&] { figure.setX(320); }},
+        {"a part turns", [&] { arm.setRotation(turn += 0.3); }},
+        {"the whole figure moves", [&] { figure.setX(figure.x() + 20); }},
         {"a picture comes",
          [&] {
              guest = &stage().add<Image>({100, 500}, plain(50, 0x00FF00FF));
          }},
         {"a picture goes", [&] { guest->drop(); }},
         {"a canvas is drawn into", [&] { canvas.draw(Image(plain(40, 0xFF0000FF))); }},
-        {"a text changes", [&] { label.setText("Рэп"); }},
+        {"a text changes", [&] { label.setText(label.text() == "Рэп" ? "Кивор" : "Рэп"); }},
     };
-    renderer().invalidate();
-    renderer().draw(stage());
-    for (const auto& [change, make] : changes) {
-        make();
-        step();
-        ASSERT_TRUE(renderer().draw(stage())) << change;
-        EXPECT_LT(renderer().redrawnShare(), 0.3) << change;
-        const Pixels kept = renderer().keptFrame(), whole = picture();
-        int differing = 0;
-        for (size_t i = 0; i < whole.rgba.size(); i += 4)
-            differing += !std::equal(&kept.rgba[i], &kept.rgba[i] + 3, &whole.rgba[i]);
-        EXPECT_EQ(differing, 0) << change;
-        renderer().draw(stage());  // the capture made the next frame a whole one
+    Sandbox::renderer();  // for its context
+    for (const bool windowKeepsPixels : {false, true}) {
+        Renderer renderer(windowKeepsPixels);
+        renderer.draw(stage());
+        for (const auto& [change, make] : changes) {
+            make();
+            step();
+            ASSERT_TRUE(renderer.draw(stage())) << change;
+            EXPECT_LT(renderer.redrawnShare(), 0.3) << change;
+            const Pixels kept = renderer.keptFrame();
+            renderer.invalidate();
+            renderer.draw(stage());
+            const Pixels whole = renderer.keptFrame();
+            int differing = 0;
+            for (size_t i = 0; i < whole.rgba.size(); i += 4)
+                differing += !std::equal(&kept.rgba[i], &kept.rgba[i] + 3, &whole.rgba[i]);
+            EXPECT_EQ(differing, 0) << change << (windowKeepsPixels ? " in a window that keeps" : "");
+        }
+        EXPECT_FALSE(renderer.draw(stage()));
     }
-    EXPECT_FALSE(renderer().draw(stage()));
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_GL_SetSwapInterval(1);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     showPart_ = partialShowing();
-    renderer_ = std::make_unique<Renderer>(static_cast<bool>(showPart_));
+    // Drawing into nothing, the offscreen driver never swaps its one buffer, which so keeps every pixel.
+    const bool isOffscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    renderer_ = std::make_unique<Renderer>(showPart_ || isOffscreen);
 }
 
 Window::~Window() {

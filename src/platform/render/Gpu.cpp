@@ -178,6 +178,19 @@ Pixels Gpu::read(const std::shared_ptr<Bitmap>& bitmap) {
     return pixels;
 }
 
+Pixels Gpu::readWindow(int width, int height) {
+    Pixels pixels{width, height, std::vector<uint8_t>(4UL * width * height)};
+    bindTarget(nullptr);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    // The window's first row is its bottom.
+    const size_t row = 4UL * width;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.rgba.begin() + static_cast<ptrdiff_t>(y * row),
+                         pixels.rgba.begin() + static_cast<ptrdiff_t>((y + 1) * row),
+                         pixels.rgba.end() - static_cast<ptrdiff_t>((y + 1) * row));
+    return pixels;
+}
+
 void Gpu::releaseUnused() {
     std::erase_if(uploads_, [](const auto& entry) {
         if (entry.second.bitmap.expired()) glDeleteTextures(1, &entry.second.texture);

@@ -21,6 +21,8 @@ public:
     void redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions);
     void patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels);
     Pixels read(const std::shared_ptr<Bitmap>& bitmap);
+    // The bottom left part of the window of that size, top row first.
+    Pixels readWindow(int width, int height);
     // Frees the textures of bitmaps that no longer exist.
     void releaseUnused();
 

@@ -80,7 +80,10 @@ Pixels Renderer::capture(const Stage& stage) {
     return pixels;
 }
 
-Pixels Renderer::keptFrame() { return frame_ ? gpu_->read(frame_) : Pixels{}; }
+Pixels Renderer::keptFrame() {
+    if (windowKeepsPixels_) return gpu_->readWindow(shown_.width, shown_.height);
+    return frame_ ? gpu_->read(frame_) : Pixels{};
+}
 
 // Brings every bitmap that the mesh shows up to date.
 std::unordered_set<const Bitmap*> Renderer::prepare(const Mesh& mesh) {

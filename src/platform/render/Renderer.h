@@ -26,7 +26,7 @@ public:
     void invalidate();
     // The frame as pixels, whatever the window's size.
     Pixels capture(const Stage& stage);
-    // The copy of the frame that is kept for a window that does not keep its pixels; empty before the first frame.
+    // The last frame as the window keeps it, or as the renderer keeps it for a window that does not.
     Pixels keptFrame();
 
     // Of the last frame.
