@@ -54,7 +54,7 @@ void TStudio::addStudioLayer() {
 
 void TStudio::addButtons(Sprite& layer) {
     layer.add<TextToButton>(At::point(kRecordButton), "studio", "btn_rec").onClick([this] { onShowRec(); });
-    layer.add<TextToButton>(At::point(kAlbomsButton), "studio", "btn_save").onClick([this] { t_alboms->show(); });
+    layer.add<TextToButton>(At::point(kAlbomsButton), "studio", "btn_save").onClick([this] { onShowAlboms(); });
     layer.add<TextToButton>(At::point(kShopButton), "studio", "btn_buy").onClick([this] { onShowShop(); });
     layer.add<TextToButton>(At::point(kReturnButton), "menu_bg", "btn_return").onClick([this] { hide(); });
 }
@@ -88,6 +88,8 @@ void TStudio::onShowRec() {
         show_error_rec();
     GameBase::v_studio->remove_tutorial();
 }
+
+void TStudio::onShowAlboms() { t_alboms->show(); }
 
 void TStudio::onShowShop() {
     t_shop->show();

@@ -28,6 +28,7 @@ private:
     void addMessage();
 
     void onShowRec();
+    void onShowAlboms();
     void onShowShop();
     void show_error_rec();
     void hide_error_rec();

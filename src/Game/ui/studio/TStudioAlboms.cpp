@@ -33,7 +33,7 @@ TStudioAlboms::TStudioAlboms() : TStudioWindow({kFrame, kShift}) {
     rows_ = &panel.add<Sprite>(At::point(kFirstRow));
     panel.addTitle(DLang::ui("txt_alboms"));
     kNote.addTo(panel, DLang::ui("txt_player_desc_alb"));
-    panel.addCloseButton([this] { hide(); });
+    panel.addCloseButton([this] { onHideAlb(); });
 }
 
 void TStudioAlboms::show() {

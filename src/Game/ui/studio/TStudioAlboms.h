@@ -22,6 +22,8 @@ public:
     void show();
 
 private:
+    // The list's close button.
+    void onHideAlb() { hide(); }
     Sprite* rows_;
 };
 

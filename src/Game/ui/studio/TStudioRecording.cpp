@@ -96,7 +96,7 @@ void TStudioRecording::addTrackList() {
 
 void TStudioRecording::addButtons() {
     contents_.adopt(panel.addCloseButton([this] { onHideRec(); }));
-    contents_.add<TextToButton>(At::point(kInfoButton), "menu_bg", "btn_sup").onClick([this] { showInfo(true); });
+    contents_.add<TextToButton>(At::point(kInfoButton), "menu_bg", "btn_sup").onClick([this] { onShowSup(); });
     sup_container.adopt(panel.addCloseButton([this] { onHideRecSup(); }));
 }
 

@@ -23,6 +23,8 @@ private:
     void addButtons();
     void updat_rec_track();
     void showInfo(bool shown);
+    // The information button.
+    void onShowSup() { showInfo(true); }
 
     void onRecTrack();
     void onTimeRec();

@@ -20,11 +20,9 @@ constexpr size_t kOffersOnPage = 3;
 TStudioShop::TStudioShop() : TStudioWindow({kFrame, kShift}) {
     panel.add<TPicture>(At::point(kShowcase), "studio", "bg_showcase");
     panel.addTitle(DLang::ui("txt_studio_shop_name"));
-    panel.addCloseButton([this] { hide(); });
-    panel.add<TextToButton>(At::point(kPrevious), "menu_player", "btn_prev").onClick([this] {
-        update_shop(list_id - 1);
-    });
-    panel.add<TextToButton>(At::point(kNext), "menu_player", "btn_next").onClick([this] { update_shop(list_id + 1); });
+    panel.addCloseButton([this] { onHideShop(); });
+    panel.add<TextToButton>(At::point(kPrevious), "menu_player", "btn_prev").onClick([this] { onPrevItems(); });
+    panel.add<TextToButton>(At::point(kNext), "menu_player", "btn_next").onClick([this] { onNextItems(); });
     txt_caption = &kCaption.addTo(panel, DLang::ui(kEquipmentKinds[list_id].captionKey));
     page_container = &panel.add<Sprite>();
 }

@@ -14,6 +14,10 @@ public:
     void show();
 
 private:
+    // The shop's buttons.
+    void onPrevItems() { update_shop(list_id - 1); }
+    void onNextItems() { update_shop(list_id + 1); }
+    void onHideShop() { hide(); }
     void update_shop(int page);
 
     int list_id = 1;
