@@ -44,10 +44,15 @@ void TUpMenu::init() {
     setFrame(panel_container->add<TPicture>("menu_bg", "bg_up_panel").bounds());
 
     const Counter money = addCounter(player().money, kMoneyX, DLang::GOLD, "txt_money");
+    const Counter respect = addCounter(player().respects, kRespectX, DLang::WHITE, "txt_respect");
+    const Counter fans = addCounter(player().fans, kFanX, DLang::WHITE, "txt_fan");
     follow(MPlayer::UPDATE_MONEY_ADD, money, "+");
     follow(MPlayer::UPDATE_MONEY_REMOVE, money, "-");
-    follow(MPlayer::UPDATE_RESPECT_ADD, addCounter(player().respects, kRespectX, DLang::WHITE, "txt_respect"), "+");
-    follow(MPlayer::UPDATE_FAN_ADD, addCounter(player().fans, kFanX, DLang::WHITE, "txt_fan"), "+");
+    follow(MPlayer::UPDATE_RESPECT_ADD, respect, "+");
+    follow(MPlayer::UPDATE_FAN_ADD, fans, "+");
+    txt_money_remove = &money.txt_change;
+    txt_respect_add = &respect.txt_change;
+    txt_fanat_add = &fans.txt_change;
 
     addSpot<Quad>(*panel_container, {kMoneyX, 0, "btn_donate"}, [] { GameBase::v_donate->t_donate->show(); });
     addSpot<FanSpot>(*panel_container, {kFanX, 0, "btn_fanat"}, [] { GameBase::v_donate->t_fanat->show(); });

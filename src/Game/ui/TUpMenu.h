@@ -22,6 +22,8 @@ private:
     void follow(std::string_view event, const Counter& counter, const std::string& sign);
 
     Sprite* panel_container = nullptr;
+    // The floating labels; money added and money removed share one.
+    TextToGUI *txt_money_remove = nullptr, *txt_respect_add = nullptr, *txt_fanat_add = nullptr;
 };
 
 }  // namespace game

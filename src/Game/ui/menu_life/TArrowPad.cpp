@@ -33,6 +33,7 @@ TArrowPad::TArrowPad(SetHandler handler) : onSet(std::move(handler)) {
 
 void TArrowPad::clear() {
     set_window.release();
+    isDance = false;
     arrows.clear();
     set_display->dropChildren();
     buttons->dropChildren();
@@ -48,7 +49,8 @@ void TArrowPad::init_arrows() {
 }
 
 void TArrowPad::onDance(int id) {
-    if (arrows.empty()) {
+    if (!isDance) {
+        isDance = true;
         old_time = 0;
         bar_mask->setScaleX(1);
         stage().addEventListener(Stage::ENTER_FRAME, set_window, [this] { onUpdateProgress(); });

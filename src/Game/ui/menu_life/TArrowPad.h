@@ -44,8 +44,9 @@ private:
     Sprite *buttons = nullptr, *set_display = nullptr;
     Node* bar_mask = nullptr;
 
-    std::vector<int> arrows;  // a set is open while it holds any
-    int old_time = 0;         // the frames since its first arrow
+    std::vector<int> arrows;
+    bool isDance = false;  // a set is open
+    int old_time = 0;      // the frames since its first arrow
     Owner set_window;
 };
 

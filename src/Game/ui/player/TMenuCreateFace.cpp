@@ -128,11 +128,12 @@ Sprite& TMenuCreateFace::addSpecialPanel() {
 
 // Hidden, the example and its close button still count in the panel's size, and so in its place.
 void TMenuCreateFace::addExample(Sprite& panel) {
-    TextToButton& btn_example =
+    TextToButton& example =
         panel.add<TextToButton>({0, kExampleButtonY}, "menu_player", "img_example", DLang::ui("txt_menu_face_example"));
-    btn_example.setX((kPanelWidth - btn_example.width()) / 2);
-    btn_example.setTextFormat(DLang::FONT_FGH, kExampleLabelSize, DLang::LABEL).setTextPosition(0, kModeLift);
-    btn_example.onClick([this] { onShowExample(); });
+    example.setX((kPanelWidth - example.width()) / 2);
+    example.setTextFormat(DLang::FONT_FGH, kExampleLabelSize, DLang::LABEL).setTextPosition(0, kModeLift);
+    example.onClick([this] { onShowExample(); });
+    btn_example = &example;
     bg_example = &panel.add<TPicture>({kExamplePlace.x, kExamplePlace.y}, "menu_player", "bg_zuv");
     auto& close = panel.add<TextToButton>("menu_bg", "btn_close").onClick([this] { onCloseExample(); });
     centreAt(close, kExampleCloseCentre);

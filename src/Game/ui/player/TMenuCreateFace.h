@@ -51,7 +51,7 @@ private:
 
     TCharacter* t_face = nullptr;
     Sprite *face_foto_container = nullptr, *face_exlusive_container = nullptr;
-    Node *bg_example = nullptr, *btn_close_example = nullptr;
+    Node *btn_example = nullptr, *bg_example = nullptr, *btn_close_example = nullptr;
     // By their ids.
     std::vector<std::pair<const Picker*, TPager*>> pickers_;
 };
