@@ -28,7 +28,7 @@ bool TDanceCombination::matches(const std::vector<int>& arrows) const {
 
 void TDanceCombination::update() {
     setFilter(Filter::glow(DLang::GREEN, kGlowAlpha, kGlowBlur));
-    tween(*this, kGlowSeconds).to(Prop::FilterAlpha, 1).onComplete(*this, [this] { setFilter({}); });
+    tween(*this, kGlowSeconds).to(Prop::FilterAlpha, 1).onComplete(*this, [this] { remove_glow(); });
 }
 
 }  // namespace game

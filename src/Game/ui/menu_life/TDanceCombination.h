@@ -14,6 +14,8 @@ public:
     bool matches(const std::vector<int>& arrows) const;
     // Glows for a moment.
     void update();
+    // Takes the glow off.
+    void remove_glow() { setFilter({}); }
 
     const int id;
 };
