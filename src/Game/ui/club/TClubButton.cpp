@@ -46,7 +46,7 @@ void TClubButton::update() {
     if (player().fans < DConfig::getClubFan(id))
         show(State::Locked);
     else
-        tm_club.update();
+        onStartTm();
 }
 
 void TClubButton::onTimeClubReset(int secondsLeft) {

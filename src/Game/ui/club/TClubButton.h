@@ -27,6 +27,8 @@ private:
 
     TextToGUI& addCaption(const Rect& field, const std::string& name, Color color, const std::string& text);
     void show(State state);
+    // Shows the cool-down now and then every second until it ends.
+    void onStartTm() { tm_club.update(); }
     void onTimeClubReset(int secondsLeft);
 
     int id;

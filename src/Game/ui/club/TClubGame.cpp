@@ -4,7 +4,6 @@
 #include "Game/ui/club/TClub.h"
 #include "Game/ui/club/TClubQuiz.h"
 #include "Game/ui/club/TClubResult.h"
-#include "Game/ui/club/TClubScene.h"
 
 namespace game {
 namespace {
@@ -23,8 +22,15 @@ TClubGame::TClubGame(TClub& list)
       cur_time(kCountFrom),
       tm_start(
           *this, [this] { onTmStart(); }, kTickMs) {
+    init();
+}
+
+void TClubGame::init() {
     setFrame({0, 0, kBattleWidth, kBattleHeight});
-    add<TClubScene>(win.id);
+    constexpr Numbered<void (TClubGame::*)(), kClubCount> kScenes{{&TClubGame::init_club_1, &TClubGame::init_club_2,
+                                                                   &TClubGame::init_club_3, &TClubGame::init_club_4,
+                                                                   &TClubGame::init_club_5, &TClubGame::init_club_6}};
+    (this->*kScenes[win.id])();
     add<TPicture>({kPanelX, 0}, "club", "bg_rifm");
     txt_time = add<TextToGUI>({kCountdown.x, kCountdown.y, "txt_countdown"}, kCountdown.width, kCountdown.height,
                               DLang::FONT_FGH, kCountdownSize, DLang::BLUE, Align::Center, std::to_string(cur_time))
@@ -50,11 +56,18 @@ void TClubGame::onStart() {
 
 void TClubGame::onCompleteGame(int fails) {
     quiz_.drop();
-    const ClubReward reward = clubReward(win.id, fails);
-    add<TClubResult>({kPanelX, 0}, reward, fails,
-                     [this, reward] { win.onCompleteGame(reward.money, reward.respect, reward.fans); });
+    priceTotal = getMoney(fails);
+    respectTotal = getRespect(fails);
+    fanTotal = getFan(fails);
+    add<TClubResult>({kPanelX, 0}, ClubReward{priceTotal, respectTotal, fanTotal}, fails, [this] { onCloseGame(); });
     sounds().stop_all();
     sounds().play(fails >= kFailsToBeBooed ? "club_fail_5" : "club_ok_5");
 }
+
+int TClubGame::getMoney(int fails) const { return clubReward(win.id, fails).money; }
+int TClubGame::getRespect(int fails) const { return clubReward(win.id, fails).respect; }
+int TClubGame::getFan(int fails) const { return clubReward(win.id, fails).fans; }
+
+void TClubGame::onCloseGame() { win.onCompleteGame(priceTotal, respectTotal, fanTotal); }
 
 }  // namespace game

@@ -67,8 +67,12 @@ void TClubQuiz::addAnswer(int number) {
                                              "club", "btn_close_club");
     txt_otvet[number] = &button.face().add<TextToGUI>({kWordInButton.x, kWordInButton.y}, kWordWidth, kTextHeight,
                                                       DLang::FONT_FGH, kTextSize, DLang::BLACK, Align::Center, "");
-    button.onClick([this, number] { nextRifm(txt_otvet[number]->text() == str_otvet); });
+    constexpr Numbered<void (TClubQuiz::*)(), kAnswers> kAnswered{
+        {&TClubQuiz::onOtvet_1, &TClubQuiz::onOtvet_2, &TClubQuiz::onOtvet_3, &TClubQuiz::onOtvet_4}};
+    button.onClick([this, answer = kAnswered[number]] { (this->*answer)(); });
 }
+
+void TClubQuiz::onOtvet(int number) { nextRifm(txt_otvet[number]->text() == str_otvet); }
 
 void TClubQuiz::init_rifm() {
     const int item = LMath::getRandom(1, AllNum);

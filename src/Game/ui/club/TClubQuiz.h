@@ -18,6 +18,13 @@ private:
     void addVerse();
     void addAnswer(int number);
 
+    // The answer buttons, 1 and 2 on top, 3 and 4 below.
+    void onOtvet(int number);
+    void onOtvet_1() { onOtvet(1); }
+    void onOtvet_2() { onOtvet(2); }
+    void onOtvet_3() { onOtvet(3); }
+    void onOtvet_4() { onOtvet(4); }
+
     void init_rifm();
     void nextRifm(bool isRight);
 
