@@ -73,22 +73,25 @@ void TClanDefence::addCounter() {
 }
 
 void TClanDefence::addControls() {
-    centreAt(addArrow("bg_arrow_left", &CarDrive::brake), {kArrowMargin, middleOfRoad()});
-    centreAt(addArrow("bg_arrow_right", &CarDrive::forward), {stage().stageWidth() - kArrowMargin, middleOfRoad()});
+    centreAt(addArrow("bg_arrow_left", &TClanDefence::onLeftCar), {kArrowMargin, middleOfRoad()});
+    centreAt(addArrow("bg_arrow_right", &TClanDefence::onRightCar),
+             {stage().stageWidth() - kArrowMargin, middleOfRoad()});
     stage().addEventListener(Stage::KEY_DOWN, driving, [this](const Event& event) { onMove(event.key); });
-    stage().addEventListener(Stage::KEY_UP, driving, [this] { drive.release(); });
+    stage().addEventListener(Stage::KEY_UP, driving, [this] { onStop(); });
     stage().addEventListener(Stage::ENTER_FRAME, driving, [this] { onFrame(); });
 }
 
-Node& TClanDefence::addArrow(const std::string& picture, void (CarDrive::*press)()) {
+Node& TClanDefence::addArrow(const std::string& picture, void (TClanDefence::*onTouch)(const Touch&)) {
     auto& arrow = add<TextToButton>("breik", picture);
-    arrow.onTouch(driving, [this, press](const Touch& touch) {
-        if (touch.phase == TouchPhase::Began)
-            (drive.*press)();
-        else if (touch.phase != TouchPhase::Moved)
-            drive.release();
-    });
+    arrow.onTouch(driving, [this, onTouch](const Touch& touch) { (this->*onTouch)(touch); });
     return arrow;
+}
+
+void TClanDefence::onArrow(const Touch& touch, void (CarDrive::*press)()) {
+    if (touch.phase == TouchPhase::Began)
+        (drive.*press)();
+    else if (touch.phase != TouchPhase::Moved)
+        onStop();
 }
 
 void TClanDefence::addResult() {

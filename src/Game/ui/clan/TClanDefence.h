@@ -26,10 +26,15 @@ private:
     void addStreet();
     void addCounter();
     void addControls();
-    Node& addArrow(const std::string& picture, void (CarDrive::*press)());
+    Node& addArrow(const std::string& picture, void (TClanDefence::*onTouch)(const Touch&));
     void addResult();
     void showCount();
     void onMove(const Key& key);
+    void onStop() { drive.release(); }
+    // The arrows drive while they are held: the left one brakes and backs, the right one goes forward.
+    void onArrow(const Touch& touch, void (CarDrive::*press)());
+    void onLeftCar(const Touch& touch) { onArrow(touch, &CarDrive::brake); }
+    void onRightCar(const Touch& touch) { onArrow(touch, &CarDrive::forward); }
     void onFrame();
     void onComplete();
     void hide();

@@ -100,9 +100,11 @@ void TMonometr::onProgressRemove() {
 void TMonometr::onDownNasos() {
     if (isAnimation) return;
     isAnimation = true;
-    tween(*handle_, kStrokeSeconds).to(Prop::Y, kHandleDownY).linear().repeat(1).yoyo().onComplete(*this, [this] {
-        isAnimation = false;
-    });
+    tween(*handle_, kStrokeSeconds).to(Prop::Y, kHandleDownY).linear().onComplete(*this, [this] { onUpNasos(); });
+}
+
+void TMonometr::onUpNasos() {
+    tween(*handle_, kStrokeSeconds).to(Prop::Y, kHandleUpY).linear().onComplete(*this, [this] { onStop(); });
 }
 
 void TMonometr::onComplete() {

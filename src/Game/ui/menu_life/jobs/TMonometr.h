@@ -27,7 +27,10 @@ private:
 
     void onProgressAdd();
     void onProgressRemove();
+    // The handle's stroke, down and back up; taps during it do not restart it.
     void onDownNasos();
+    void onUpNasos();
+    void onStop() { isAnimation = false; }
     void onComplete();
     void setCount(int count);
     void fillGauge();
