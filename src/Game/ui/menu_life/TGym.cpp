@@ -14,8 +14,14 @@ struct Level {
     int weight, reps;
     double cycleSeconds;
 };
-constexpr Numbered<Level, 5> kLevels{{{{40, 50, 5}, {50, 40, 4.5}, {60, 30, 4}, {70, 20, 3.5}, {80, 10, 2}}}};
-constexpr double kSpeedUpPerRep = 0.05;
+// The seconds that the ball takes for two laps at the start of each level, and what every rep but the last takes off.
+constexpr double start_speed_1 = 5, start_speed_2 = 4.5, start_speed_3 = 4, start_speed_4 = 3.5, start_speed_5 = 2;
+constexpr double coef_speed = 0.05;
+constexpr Numbered<Level, 5> kLevels{{{{40, 50, start_speed_1},
+                                       {50, 40, start_speed_2},
+                                       {60, 30, start_speed_3},
+                                       {70, 20, start_speed_4},
+                                       {80, 10, start_speed_5}}}};
 constexpr int kLapsPerCycle = 2, kRespect = 25, kLiftFrame = 60;
 constexpr Point kFirstPath[] = {{834, 364}, {891, 503}, {786, 452}, {891, 390}, {787, 302}, {891, 302}, {834, 364}};
 
@@ -129,7 +135,7 @@ void TGym::update_count() {
     if (count < click_count_max) {
         path = LMath::randomizeArray(path);
         path.push_back(path.front());
-        start_speed -= kSpeedUpPerRep;
+        start_speed -= coef_speed;
         update_animation();
     } else {
         barbell->setVisible(false);
