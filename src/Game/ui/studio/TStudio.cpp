@@ -75,7 +75,8 @@ void TStudio::update() {
     sounds().switch_musik("studio");
     GameBase::v_up_panel->show();
     hide_error_rec();
-    t_recording->hide();
+    t_recording->hide_start_rec();
+    t_recording->hide_time_rec();
     t_shop->hide();
     for (TStudioEquipment* slot : slots_) slot->update();
     t_quality->update();
@@ -89,7 +90,7 @@ void TStudio::onShowRec() {
     GameBase::v_studio->remove_tutorial();
 }
 
-void TStudio::onShowAlboms() { t_alboms->show(); }
+void TStudio::onShowAlboms() { t_alboms->show_player_alb(); }
 
 void TStudio::onShowShop() {
     t_shop->show();

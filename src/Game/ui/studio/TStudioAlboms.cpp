@@ -36,7 +36,7 @@ TStudioAlboms::TStudioAlboms() : TStudioWindow({kFrame, kShift}) {
     panel.addCloseButton([this] { onHideAlb(); });
 }
 
-void TStudioAlboms::show() {
+void TStudioAlboms::show_player_alb() {
     setVisible(true);
     rows_->dropChildren();
     const std::vector<MAlbom>& alboms = player().alboms;

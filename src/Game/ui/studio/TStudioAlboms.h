@@ -19,11 +19,12 @@ class TStudioAlboms : public TStudioWindow {
 public:
     TStudioAlboms();
 
-    void show();
+    void show_player_alb();
+    void hide_player_alb() { hide(); }
 
 private:
     // The list's close button.
-    void onHideAlb() { hide(); }
+    void onHideAlb() { hide_player_alb(); }
     Sprite* rows_;
 };
 

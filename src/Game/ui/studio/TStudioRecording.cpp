@@ -101,16 +101,40 @@ void TStudioRecording::addButtons() {
 }
 
 void TStudioRecording::show() {
-    const bool isRec = player().isRec;
-    const int tracksHeld = static_cast<int>(player().tracks.size());
-    setVisible(true);
+    hide_start_rec();
+    hide_time_rec();
     updat_rec_track();
-    start_rec_container->setVisible(!isRec && tracksHeld < kTracksInAlbom);
-    save_albom_container->setVisible(!isRec && tracksHeld >= kTracksInAlbom);
-    rec_time_container->setVisible(isRec);
-    if (!isRec) return;
-    rec_time_container->showTrack(tracksHeld + 1);
+    if (player().isRec)
+        show_time_rec();
+    else
+        show_start_rec();
+}
+
+void TStudioRecording::show_start_rec() {
+    setVisible(true);
+    if (std::ssize(player().tracks) < kTracksInAlbom)
+        start_rec_container->setVisible(true);
+    else
+        show_create_albom();
+}
+
+void TStudioRecording::show_time_rec() {
+    setVisible(true);
+    rec_time_container->setVisible(true);
+    rec_time_container->showTrack(static_cast<int>(player().tracks.size()) + 1);
     timer_.restart();
+}
+
+void TStudioRecording::show_create_albom() { save_albom_container->setVisible(true); }
+
+void TStudioRecording::hide_start_rec() {
+    start_rec_container->setVisible(false);
+    hide();
+}
+
+void TStudioRecording::hide_time_rec() {
+    rec_time_container->setVisible(false);
+    save_albom_container->setVisible(false);
 }
 
 void TStudioRecording::updat_rec_track() {

@@ -15,8 +15,15 @@ public:
 
     // In the state that the player's data call for.
     void show();
+    // The start panel with the whole window, and the progress and naming panels.
+    void hide_start_rec();
+    void hide_time_rec();
 
 private:
+    // The start state, or the naming one once the album's tracks are all there; the progress state.
+    void show_start_rec();
+    void show_time_rec();
+    void show_create_albom();
     void addNamingPanel();
     void addStartPanel();
     void addTrackList();
