@@ -32,8 +32,8 @@ TStudio::TStudio()
     : messageTimer_(
           *this, [this] { hide_error_rec(); }, kMessageMs, 1) {
     addStudioLayer();
-    t_recording = &add<TStudioRecording>();
-    t_alboms = &add<TStudioAlboms>();
+    rec_container = &add<TStudioRecording>();
+    player_alb_container = &add<TStudioAlboms>();
     t_shop = &add<TStudioShop>();
     shop_container = &t_shop->panel;
     addMessage();
@@ -75,8 +75,8 @@ void TStudio::update() {
     sounds().switch_musik("studio");
     GameBase::v_up_panel->show();
     hide_error_rec();
-    t_recording->hide_start_rec();
-    t_recording->hide_time_rec();
+    rec_container->hide_start_rec();
+    rec_container->hide_time_rec();
     t_shop->hide();
     for (TStudioEquipment* slot : slots_) slot->update();
     t_quality->update();
@@ -84,13 +84,13 @@ void TStudio::update() {
 
 void TStudio::onShowRec() {
     if (player().micro_id > 0)
-        t_recording->show();
+        rec_container->show();
     else
         show_error_rec();
     GameBase::v_studio->remove_tutorial();
 }
 
-void TStudio::onShowAlboms() { t_alboms->show_player_alb(); }
+void TStudio::onShowAlboms() { player_alb_container->show_player_alb(); }
 
 void TStudio::onShowShop() {
     t_shop->show();

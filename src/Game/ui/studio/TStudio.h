@@ -36,8 +36,8 @@ private:
 
     std::vector<TStudioEquipment*> slots_;
     TStudioQuality* t_quality;
-    TStudioRecording* t_recording;
-    TStudioAlboms* t_alboms;
+    TStudioRecording* rec_container;
+    TStudioAlboms* player_alb_container;
     TStudioShop* t_shop;
     Sprite* error_container;
     UTimer messageTimer_;
