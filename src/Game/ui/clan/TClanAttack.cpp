@@ -46,21 +46,22 @@ TClanAttack::TClanAttack(int clan_id) : clan_id(clan_id) {
 }
 
 void TClanAttack::addPicture() {
-    auto& picture = add<Sprite>();
-    picture.setFrame({0, 0, kWidth, kHeight});
-    picture.add<TPicture>(kAtlas, "bg_attack");
-    addEmblem(picture, clan_id);
+    auto& attack_container = add<Sprite>();
+    attack_container.setFrame({0, 0, kWidth, kHeight});
+    attack_container.add<TPicture>(kAtlas, "bg_attack");
+    addEmblem(attack_container, clan_id);
 
-    auto& reveal = picture.add<Sprite>();
-    reveal.add<TPicture>({kFreshPaintPlace.x, kFreshPaintPlace.y}, kAtlas, "img_complete");
-    addEmblem(reveal, player().clan_id);
-    img_complete_mask = &picture.add<Quad>({kWindow.x, kWindow.y}, kWindow.width, kWindow.height);
-    reveal.setMask(*img_complete_mask);
+    auto& img_complete_container = attack_container.add<Sprite>();
+    img_complete_container.add<TPicture>({kFreshPaintPlace.x, kFreshPaintPlace.y}, kAtlas, "img_complete");
+    addEmblem(img_complete_container, player().clan_id);
+    img_complete_mask = &attack_container.add<Quad>({kWindow.x, kWindow.y}, kWindow.width, kWindow.height);
+    img_complete_container.setMask(*img_complete_mask);
 
-    picture.add<TPicture>({kCarPlace.x, kCarPlace.y}, kAtlas, numbered("car_", clan_id));
+    attack_container.add<TPicture>({kCarPlace.x, kCarPlace.y}, kAtlas, numbered("car_", clan_id));
     for (const auto& [place, degrees] : kSpots.items)
-        picture.add<TClanEnemy>({place.x, place.y, "enemy"}, *this).setRotation(LMath::getRadianToGradus(degrees));
-    keepStretched(picture);
+        attack_container.add<TClanEnemy>({place.x, place.y, "enemy"}, *this)
+            .setRotation(LMath::getRadianToGradus(degrees));
+    keepStretched(attack_container);
 }
 
 void TClanAttack::addGang() {

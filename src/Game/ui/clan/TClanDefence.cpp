@@ -73,9 +73,10 @@ void TClanDefence::addCounter() {
 }
 
 void TClanDefence::addControls() {
-    centreAt(addArrow("bg_arrow_left", &TClanDefence::onLeftCar), {kArrowMargin, middleOfRoad()});
-    centreAt(addArrow("bg_arrow_right", &TClanDefence::onRightCar),
-             {stage().stageWidth() - kArrowMargin, middleOfRoad()});
+    Node& left_arrow = addArrow("bg_arrow_left", &TClanDefence::onLeftCar);
+    Node& right_arrow = addArrow("bg_arrow_right", &TClanDefence::onRightCar);
+    centreAt(left_arrow, {kArrowMargin, middleOfRoad()});
+    centreAt(right_arrow, {stage().stageWidth() - kArrowMargin, middleOfRoad()});
     stage().addEventListener(Stage::KEY_DOWN, driving, [this](const Event& event) { onMove(event.key); });
     stage().addEventListener(Stage::KEY_UP, driving, [this] { onStop(); });
     stage().addEventListener(Stage::ENTER_FRAME, driving, [this] { onFrame(); });

@@ -31,9 +31,9 @@ const TWorkTab::Kind& TWorkTab::kindOf(const std::string& type) {
 
 TWorkTab::TWorkTab(const std::string& type, std::function<void()> onClick)
     : kind_(kindOf(type)),
-      cooldown_(
+      tm_reset(
           *this, kind_.cooldown, [type] { return player().getTimeLife(type); },
-          [this](int left) { showOpen(left <= 0); }) {
+          [this](int second_time) { showOpen(second_time <= 0); }) {
     add<TextToGUI>(kWidth, kTitleHeight, DLang::FONT_FGH, 26, DLang::YELOW, Align::Center, DLang::ui(kind_.title))
         .setOutline();
     TextToButton& btn = add<TextToButton>("menu_work", kind_.picture).onClick(std::move(onClick));

@@ -15,7 +15,7 @@ public:
     TWorkTab(const std::string& type, std::function<void()> onClick);
 
     // Opens or closes the tab by the player's stamp. A closed tab then opens by itself when its time comes.
-    void update() { cooldown_.update(); }
+    void update() { tm_reset.update(); }
 
     // Whether the tab may act; false until it is first evaluated.
     bool isOn = false;
@@ -27,7 +27,7 @@ private:
     void showOpen(bool isOpen);
 
     const Kind& kind_;
-    UCooldown cooldown_;
+    UCooldown tm_reset;
     TextToGUI* txt_desc;
     Node* bg_close;
 };
