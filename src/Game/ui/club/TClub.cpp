@@ -59,14 +59,14 @@ void TClub::addBoard() {
 }
 
 void TClub::addTiles(Sprite& board) {
-    Sprite& row = board.add<Sprite>();
+    Sprite& club_container = board.add<Sprite>();
     double x = 0;
     for (int club = 1; club <= kClubCount; ++club) {
-        btn_club[club] =
-            &row.add<TClubButton>({x, 0, numbered("btn_club_", club)}, club, [this, club] { show_club_start(club); });
-        x = row.width() - kTileOverlap;
+        btn_club[club] = &club_container.add<TClubButton>({x, 0, numbered("btn_club_", club)}, club,
+                                                          [this, club] { show_club_start(club); });
+        x = club_container.width() - kTileOverlap;
     }
-    centreAt(row, board.localBounds().centre());
+    centreAt(club_container, board.localBounds().centre());
 }
 
 void TClub::addStartPanel() {

@@ -72,7 +72,7 @@ private:
     Ref<TCharacter> t_character_player;
 
     int list_id = 1;  // the wall on the shop's card
-    Sprite* wall_shop = nullptr;
+    Sprite* wall_container = nullptr;
     TPicture* bg_current_wall = nullptr;
     TPager* pager = nullptr;
     TextToGUI *txt_wall_name = nullptr, *txt_cost_count = nullptr, *txt_add_respect_count = nullptr;

@@ -22,9 +22,9 @@ int wallCount() { return static_cast<int>(DConfig::walls.size()); }
 }  // namespace
 
 void TRoom::buildShop() {
-    wall_shop = &add<Sprite>(At{0, 0, "wall_shop"});
-    wall_shop->add<TVeil>();
-    TPanel& panel = keepCentred(wall_shop->add<TPanel>());
+    wall_container = &add<Sprite>(At{0, 0, "wall_shop"});
+    wall_container->add<TVeil>();
+    TPanel& panel = keepCentred(wall_container->add<TPanel>());
     buildCard(panel);
     panel.addTitle(DLang::ui("txt_wall_name"));
     panel.addCloseButton([this] { hide_shop(); }).setName("btn_return_room");
@@ -55,11 +55,11 @@ void TRoom::buildCard(Sprite& card) {
 }
 
 void TRoom::show_shop() {
-    wall_shop->setVisible(true);
+    wall_container->setVisible(true);
     turnTo(1);
 }
 
-void TRoom::hide_shop() { wall_shop->setVisible(false); }
+void TRoom::hide_shop() { wall_container->setVisible(false); }
 
 // At either end the arrow stays on the wall, but still writes the counter and refreshes the card.
 void TRoom::onPrevWall() { turnTo(std::clamp(list_id - 1, 1, wallCount())); }

@@ -11,7 +11,8 @@ namespace game {
 void VShopBase::initView() {
     main_container = &GameBase::core->add<Sprite>();
     main_container->setFrame({0, 0, stage().stageWidth(), stage().stageHeight()});
-    stretchToStage(main_container->add<TShopBg>());
+    t_shop_bg = &main_container->add<TShopBg>();
+    stretchToStage(*t_shop_bg);
     t_shop_panel = &main_container->add<TShopPanel>();
     t_shop_panel->setY((stage().stageHeight() - t_shop_panel->height()) / 2);
     putInCorner(main_container->add<TextToButton>("menu_bg", "btn_return").onClick([this] { hide(); }));

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class TShopBg;
 class TShopPanel;
 
 class VShopBase : public EventDispatcher {
@@ -18,6 +19,7 @@ protected:
 
 private:
     Sprite* main_container = nullptr;
+    TShopBg* t_shop_bg = nullptr;
     TShopPanel* t_shop_panel = nullptr;
 };
 
