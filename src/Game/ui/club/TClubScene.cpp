@@ -103,15 +103,19 @@ void TClubScene::addDanceFloor() {
 // A second figure, which drifts and swells as if a camera followed the player.
 void TClubScene::addBigScreen() {
     addPicture(kScreenHousing, "img_club_6_2");
-    TCharacter& closeUp = addFigure({0, 0, "t_player_anim"}, kZoomOut);
+    TCharacter& t_player_anim = addFigure({0, 0, "t_player_anim"}, kZoomOut);
     const Rect glass = addPicture(kScreenGlass, "img_club_6_1").bounds();
     addPicture(kLightRig, "img_club_6_4");
 
-    closeUp.setMask(add<Quad>({glass.x, glass.y}, glass.width, glass.height));
-    animation_p.emplace(closeUp, std::vector(kCameraPath.begin(), kCameraPath.end()), kCameraPassSeconds, 1,
+    t_player_anim.setMask(add<Quad>({glass.x, glass.y}, glass.width, glass.height));
+    animation_p.emplace(t_player_anim, std::vector(kCameraPath.begin(), kCameraPath.end()), kCameraPassSeconds, 1,
                         AnimationPath::kEndless);
     animation_p->start();
-    tween(closeUp, kZoomSeconds).to(Prop::ScaleX, kZoomIn).to(Prop::ScaleY, kZoomIn).yoyo().repeat(Tween::kEndless);
+    tween(t_player_anim, kZoomSeconds)
+        .to(Prop::ScaleX, kZoomIn)
+        .to(Prop::ScaleY, kZoomIn)
+        .yoyo()
+        .repeat(Tween::kEndless);
 }
 
 void TClubScene::onMoveCater() {
