@@ -88,8 +88,10 @@ void MPlayer::write() {
     Storage& storage = runtime().devices.storage;
     if (damaged_) {
         const std::optional<std::string> aside = storage.keepAside(kSaveFile, *damaged_);
-        if (aside) Log::log("The damaged save is kept as " + *aside);
-        if (aside) damaged_.reset();
+        if (aside) {
+            Log::log("The damaged save is kept as " + *aside);
+            damaged_.reset();
+        }
     }
     const bool isWritten = !damaged_ && storage.write(kSaveFile, encodeSave(getData()));
     if (isWritten != isSaveFailing_) return;
