@@ -54,11 +54,7 @@ void TClan::hide() {
 void TClan::join(int clan_id) {
     const int price = joiningPrice(clan_id);
     if (isMember() || player().money < price) return;
-    {
-        const MPlayer::Batch joining = player().batch();
-        player().update_clan(price, clan_id);
-        player().save_game();
-    }
+    player().update_clan(price, clan_id);  // pays and takes the clan in one write
     // The own joining counts at once, until the next clan answer brings the server's count.
     player().clan_population[clan_id] += 1;
     m_reg.getAction("reg", {{"clan_id", numberText(clan_id)}});
