@@ -63,11 +63,7 @@ void TFanate::dragTo(Point finger) {
 }
 
 void TFanate::buy() {
-    {
-        const MPlayer::Batch trade = player().batch();
-        player().update_buy_fanats(remove_money, add_fans);
-        player().save_game();
-    }
+    player().update_buy_fanats(remove_money, add_fans);  // pays and adds the fans in one write
     show();
 }
 
