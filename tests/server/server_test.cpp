@@ -234,7 +234,9 @@ TEST_F(Server, TakesTheFormsOfOtherHttpClients) {
 TEST_F(Server, TakesABodyOf128KiBAndNotAByteMore) {
     const std::string padding(128 * 1024 - formBody(save("secret", "1")).size(), ' ');
     ask(save("secret", "1", "{}" + padding));
-    expectRefusal(client.post(save("secret", "2", "{} " + padding)), 413);
+    // The server closes as soon as it has refused, so only a client that waits for the go-ahead is sure to read it.
+    expectRefusal(
+        client.send("POST", kFormType, formBody(save("secret", "2", "{} " + padding)), {"Expect: 100-continue"}), 413);
     EXPECT_EQ(column(ask(page("0")), "respect"), Json::array({1}));
 }
 

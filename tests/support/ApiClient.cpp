@@ -30,9 +30,11 @@ ApiClient::ApiClient(const std::string& url, const std::string& certificate)
     curl_easy_setopt(curl_.get(), CURLOPT_WRITEFUNCTION, appendTo);
 }
 
-HttpReply ApiClient::send(const std::string& verb, const std::string& contentType, const std::string& body) {
+HttpReply ApiClient::send(const std::string& verb, const std::string& contentType, const std::string& body,
+                          const std::vector<std::string>& extraHeaders) {
     HttpReply reply;
     curl_slist* headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
+    for (const std::string& header : extraHeaders) headers = curl_slist_append(headers, header.c_str());
     curl_easy_setopt(curl_.get(), CURLOPT_CUSTOMREQUEST, verb.c_str());
     curl_easy_setopt(curl_.get(), CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl_.get(), CURLOPT_POSTFIELDS, body.data());

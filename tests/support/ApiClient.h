@@ -25,7 +25,9 @@ public:
     ApiClient(const std::string& url, const std::string& certificate);
 
     HttpReply post(const FormFields& fields) { return send("POST", kFormType, formBody(fields)); }
-    HttpReply send(const std::string& verb, const std::string& contentType, const std::string& body);
+    // `extraHeaders` are whole header lines, such as "Expect: 100-continue" for a client that waits for the go-ahead.
+    HttpReply send(const std::string& verb, const std::string& contentType, const std::string& body,
+                   const std::vector<std::string>& extraHeaders = {});
 
 private:
     std::unique_ptr<void, void (*)(void*)> curl_;
