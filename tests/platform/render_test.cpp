@@ -151,9 +151,16 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
     label.setPosition(600, 500);
     auto& canvas = stage().add<RenderTexture>(100, 100);
     canvas.setPosition(700, 100);
+    Quad& hidden = stage().add<Quad>({420, 420}, 80, 80, 0x00FF00);
+    Quad& lid = stage().add<Quad>({400, 400}, 150, 150, 0x808080);
     Image* guest = nullptr;
     double turn = 0;
-    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+    struct Change {
+        std::string name;
+        std::function<void()> make;
+        Rect untouched{};  // where nothing is to be drawn anew
+    };
+    const std::vector<Change> changes = {
         {"a part turns", [&] { arm.setRotation(turn += 0.3); }},
         {"the whole figure moves", [&] { figure.setX(figure.x() + 20); }},
         {"a picture comes",
@@ -163,15 +170,25 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
         {"a picture goes", [&] { guest->drop(); }},
         {"a canvas is drawn into", [&] { canvas.draw(Image(plain(40, 0xFF0000FF))); }},
         {"a text changes", [&] { label.setText(label.text() == "Рэп" ? "Кивор" : "Рэп"); }},
+        {"what a cover hides moves, while a part turns",
+         [&] {
+             hidden.setX(hidden.x() + 20);
+             arm.setRotation(turn += 0.3);
+         },
+         {400, 400, 150, 150}},
+        {"the cover moves off it", [&] { lid.setX(lid.x() + 60); }},
     };
     Sandbox::renderer();  // for its context
     for (const bool windowKeepsPixels : {false, true}) {
+        hidden.setX(420);
+        lid.setX(400);
         Renderer renderer(windowKeepsPixels);
         renderer.draw(stage());
-        for (const auto& [change, make] : changes) {
+        for (const auto& [change, make, untouched] : changes) {
             make();
             step();
             ASSERT_TRUE(renderer.draw(stage())) << change;
+            for (const Rect& redrawn : renderer.redrawn()) EXPECT_FALSE(redrawn.intersects(untouched)) << change;
             EXPECT_LT(renderer.redrawnShare(), 0.3) << change;
             const Pixels kept = renderer.keptFrame();
             renderer.invalidate();

@@ -31,8 +31,9 @@ class Regions {
 public:
     explicit Regions(const Rect& target) : target_(target) {}
 
-    void add(const Shape& shape) {
-        Rect grown = placeOf(shape).intersection(target_);
+    // The shape, where it showed.
+    void add(const Shape& shape, const Rect& seen) {
+        Rect grown = placeOf(shape).intersection(seen).intersection(target_);
         if (grown.isEmpty()) return;
         // Whatever it comes near joins it, and so on while the joined rectangle comes near more.
         for (size_t i = 0; i < rects_.size();) {
@@ -66,29 +67,30 @@ private:
 
 }  // namespace
 
-std::vector<Rect> damageBetween(std::span<const Shape> before, std::span<const Shape> after, const Rect& target,
+std::vector<Rect> damageBetween(const Frame& before, const Frame& after, const Rect& target,
                                 const std::unordered_set<const Bitmap*>& repainted) {
     Regions regions(target);
-    if (before.size() == after.size()) {
+    const auto add = [&](const Frame& frame, size_t i) { regions.add(frame.shapes[i], frame.seen[i]); };
+    const size_t was = before.shapes.size(), is = after.shapes.size();
+    if (was == is) {
         // Mostly the same shapes in the same order, of which a few have moved.
-        for (size_t i = 0; i < after.size(); ++i)
-            if (!looksAlike(before[i], after[i])) {
-                regions.add(before[i]);
-                regions.add(after[i]);
+        for (size_t i = 0; i < is; ++i)
+            if (!looksAlike(before.shapes[i], after.shapes[i])) {
+                add(before, i);
+                add(after, i);
             }
     } else {
         // Something came or went: what lies between the same beginning and the same end has changed.
         size_t first = 0, last = 0;
-        const size_t shorter = std::min(before.size(), after.size());
-        while (first < shorter && looksAlike(before[first], after[first])) ++first;
-        while (last < shorter - first && looksAlike(before[before.size() - 1 - last], after[after.size() - 1 - last]))
-            ++last;
-        for (size_t i = first; i < before.size() - last; ++i) regions.add(before[i]);
-        for (size_t i = first; i < after.size() - last; ++i) regions.add(after[i]);
+        const size_t shorter = std::min(was, is);
+        while (first < shorter && looksAlike(before.shapes[first], after.shapes[first])) ++first;
+        while (last < shorter - first && looksAlike(before.shapes[was - 1 - last], after.shapes[is - 1 - last])) ++last;
+        for (size_t i = first; i < was - last; ++i) add(before, i);
+        for (size_t i = first; i < is - last; ++i) add(after, i);
     }
     if (!repainted.empty())
-        for (const Shape& shape : after)
-            if (repainted.contains(shape.material.bitmap.get())) regions.add(shape);
+        for (size_t i = 0; i < is; ++i)
+            if (repainted.contains(after.shapes[i].material.bitmap.get())) add(after, i);
     return regions.take();
 }
 

@@ -85,6 +85,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     std::vector<Visible> visible;
     std::vector<Rect> covers, pieces;
+    seen.resize(shapes.size());
     // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
     // the linter's compiler cannot read with this standard library.
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {  // NOLINT(modernize-loop-convert)
@@ -96,8 +97,11 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
         for (const Rect& cover : covers) subtract(pieces, cover);
         const Rect cover = coverOf(*shape).intersection(target);
         const bool isLarge = areaOf(cover) >= kSmallestCover;
-        for (const Rect& piece : pieces)
+        Rect& shows = seen[static_cast<size_t>(shapes.rend() - shape - 1)];
+        for (const Rect& piece : pieces) {
             visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
+            shows = shows.isEmpty() ? piece : shows.united(piece);
+        }
         if (isLarge && !pieces.empty()) covers.push_back(cover);
     }
     for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)  // NOLINT(modernize-loop-convert)

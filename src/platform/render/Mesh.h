@@ -55,13 +55,19 @@ public:
     Mesh() = default;
     // The shapes come bottom first, in the pixels of a target of that size.
     Mesh(std::span<const Shape> shapes, int width, int height);
-    bool operator==(const Mesh&) const = default;
+    // The same triangles in the same calls: what shows is the same.
+    bool operator==(const Mesh& other) const {
+        return width == other.width && height == other.height && vertices == other.vertices && batches == other.batches;
+    }
     // The triangles that may touch one of the regions, in their batches: drawing fewer of them takes fewer calls.
     Mesh within(std::span<const Rect> regions) const;
 
     int width = 0, height = 0;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    // For each shape, in the order given, the whole pixels in which some of it may show: empty where what lies above
+    // covers it all. Not kept by `within`.
+    std::vector<Rect> seen;
 
 private:
     void add(const Shape& shape, const Rect& window, bool isOpaque);

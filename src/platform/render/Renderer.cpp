@@ -34,7 +34,7 @@ bool Renderer::draw(const Stage& stage) {
     } else if (repainted.empty() && mesh == shown_) {
         return false;
     } else {
-        regions = damageBetween(shownShapes_, shapes, whole, repainted);
+        regions = damageBetween({shownShapes_, shown_.seen}, {shapes, mesh.seen}, whole, repainted);
     }
     if (regions.empty()) return false;
 
