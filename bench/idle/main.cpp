@@ -30,7 +30,7 @@ void rest(Tour& tour, platform::Window& window, double seconds) {
     for (double due = steadyMs(), end = due + seconds * 1000; steadyMs() < end;) {
         SDL_PumpEvents();
         for (const double now = steadyMs(); due <= now; due += kStepMs) tour.step();
-        window.present(platform::runtime());
+        window.present(platform::stage());
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - steadyMs()));
     }
 }

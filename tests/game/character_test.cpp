@@ -88,7 +88,9 @@ class Character : public GameTest {
 protected:
     void SetUp() override { start(); }
 
-    static TCharacter& ownFigure() {
+    // Its sways show at their every third step.
+    TCharacter& ownFigure() {
+        stepToIdleMotion();
         auto& figure = GameBase::core->add<TCharacter>(At{400, 200});
         figure.init();
         return figure;
@@ -222,6 +224,7 @@ TEST_F(Character, TheEditorsBustBreathesSlowlyAndLeavesNothingBehind) {
     wait(5);
     const auto before = census();
     for (int opening = 0; opening < 2; ++opening) {
+        stepToIdleMotion();
         figure.init();
         figure.clear_legs();
         EXPECT_THAT(picturesOf(figure), ElementsAre("body_1_1", "face_1_1", "eye_1", "hair_1", "nose_1", "rot_1"));

@@ -171,6 +171,7 @@ TEST_F(Shop, BackClimbsOneLevelAndTheMusicOutlastsTheShop) {
 
 TEST_F(Shop, TheSalesmanRocksInACycleOfEightSeconds) {
     start();
+    stepToIdleMotion();
     const Node& head = GameBase::core->add<THeadSaler>();
     const std::vector<std::pair<double, double>> kDegreesAfter{{0.4, 10},  {0.4, 0},   {1.2, 10}, {1, 10},  {0.4, -8},
                                                                {1.4, -14}, {1.6, -14}, {0.3, -7}, {1.3, 0}, {3.4, -8}};

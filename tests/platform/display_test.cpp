@@ -318,6 +318,7 @@ TEST_F(Display, ClipsKeepTheirRateAndFollowLabelsAndJumps) {
     wait(5);
     EXPECT_EQ(triggers, 1);
 
+    stepToIdleMotion();  // the clip breathes once it has come round
     auto& clip = stage().add<TimelineClip>(
         std::make_shared<Timeline>(Timeline{"", 30, 10, {0, 0, 9, 9}, {}, {{"move", 6}}, {{5, 1}}}));
     step(12);

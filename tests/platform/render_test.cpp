@@ -114,28 +114,39 @@ TEST_F(Render, GlyphsAreSharpAtAnyScaleEvenAfterTheirSheetHasFilled) {
     EXPECT_LE(soft, 6 * 3);  // three stems
 }
 
-TEST_F(Render, ASceneInWhichOnlyIdleMotionGoesOnIsAtRest) {
+// Idle motion changes the scene in one step of three, all of it in the same steps, each time where its curve is then;
+// what the player follows moves at every step, as does a motion that is no longer idle.
+TEST_F(Render, IdleMotionChangesTheSceneInOneStepOfThreeAndKeepsItsCurve) {
     Quad& breathing = stage().add<Quad>(10, 10, 0xFF0000);
-    Quad& busy = stage().add<Quad>(10, 10, 0x00FF00);
-    tween(breathing, 0.4).to(Prop::Y, 20).linear().repeat(Tween::kEndless).yoyo().idle();
-    step();
-    runtime().frameShown();
-    step(5);
-    EXPECT_TRUE(runtime().isAtRest());
-    EXPECT_GT(breathing.y(), 0);
-    const std::vector<std::pair<std::string, std::function<void()>>> news = {
-        {"a tween that is not idle", [&] { tween(busy, 0.4).to(Prop::X, 20); }},
-        {"a timer", [&] { scheduler().after(*this, 0, [&] { busy.setY(5); }); }},
-        {"a change between steps", [&] { busy.setAlpha(0.5); }},
-    };
-    for (const auto& [change, make] : news) {
-        make();
+    Quad& swaying = stage().add<Quad>(10, 10, 0xFF0000);
+    Quad& followed = stage().add<Quad>(10, 10, 0x00FF00);
+    Quad& reference = stage().add<Quad>(10, 10, 0x0000FF);
+    Tween& breath = tween(breathing, 0.4).to(Prop::Y, 20).linear().repeat(Tween::kEndless).yoyo().idle();
+    tween(swaying, 0.7).to(Prop::X, 30).repeat(Tween::kEndless).yoyo().idle();
+    tween(followed, 2).to(Prop::X, 100).linear();
+    tween(reference, 0.4).to(Prop::Y, 20).linear().repeat(Tween::kEndless).yoyo();
+    int idleSteps = 0, stillSteps = 0;
+    for (int i = 0; i < 60; ++i) {
+        const double breathed = breathing.y(), swayed = swaying.x(), followedAt = followed.x();
         step();
-        EXPECT_FALSE(runtime().isAtRest()) << change;
-        step(30);
-        runtime().frameShown();
+        EXPECT_GT(followed.x(), followedAt) << i;
+        if (breathing.y() == breathed) {
+            ++stillSteps;
+            EXPECT_EQ(swaying.x(), swayed) << i;
+            continue;
+        }
+        ++idleSteps;
+        EXPECT_EQ(breathing.y(), reference.y()) << i;
+        EXPECT_NE(swaying.x(), swayed) << i;
+    }
+    EXPECT_EQ(idleSteps, 20);
+    EXPECT_EQ(stillSteps, 40);
+
+    breath.setIdle(false);
+    for (int i = 0; i < 6; ++i) {
+        const double breathed = breathing.y();
         step();
-        EXPECT_TRUE(runtime().isAtRest()) << change;
+        EXPECT_NE(breathing.y(), breathed) << i;
     }
 }
 

@@ -50,6 +50,10 @@ void Sandbox::act() {
     inspect();
 }
 
+void Sandbox::stepToIdleMotion() {
+    while (!runtime_->scheduler.hasShownIdleMotion()) step();
+}
+
 void Sandbox::wait(double seconds) {
     step(toInt(std::round(seconds * kStepsPerSecond)));
     inspect();

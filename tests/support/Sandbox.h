@@ -21,6 +21,8 @@ public:
     void boot();
 
     void step(int count = 1);
+    // Steps until the last step advanced idle motion, so that idle motion begun now shows at its every third step.
+    void stepToIdleMotion();
     // Runs the loop for that long.
     void wait(double seconds);
     // Moves the wall clock alone, as a night's sleep does; timers do not notice.

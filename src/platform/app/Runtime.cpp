@@ -56,10 +56,7 @@ void Runtime::setActive(bool isActive) {
 }
 
 void Runtime::step() {
-    // What changed between the steps, such as the window's size, is news too.
-    hasNews_ = hasNews_ || stage.revision() != revisionAfterStep_;
-    const bool hasMoved = scheduler.step(stage);
-    const uint64_t afterTasks = stage.revision();
+    scheduler.step();
     stage.dispatchEvent(Stage::ENTER_FRAME);
     devices.http.poll();
     queuedMove_.reset();
@@ -67,8 +64,6 @@ void Runtime::step() {
         if (deliver) deliver();
     stage.dispatchEvent(Stage::EXIT_FRAME);
     stage.destroyDropped();
-    hasNews_ = hasNews_ || hasMoved || stage.revision() != afterTasks;
-    revisionAfterStep_ = stage.revision();
 }
 
 void Runtime::openPage(const std::string& address) const {

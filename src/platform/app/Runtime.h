@@ -42,9 +42,6 @@ public:
 
     // A sixtieth of a second: timers and tweens, the frame event, answers, input, and the end of dropped nodes.
     void step();
-    // Whether the stage has changed by nothing but idle motion since the last frame was shown.
-    bool isAtRest() const { return !hasNews_; }
-    void frameShown() { hasNews_ = false; }
 
     // Opens an http or https page in the system's browser; anything else is only logged.
     void openPage(const std::string& address) const;
@@ -59,8 +56,7 @@ public:
 private:
     std::vector<std::function<void()>> input_;
     std::optional<size_t> queuedMove_;
-    bool isActive_ = true, hasNews_ = true;
-    uint64_t revisionAfterStep_ = 0;
+    bool isActive_ = true;
 };
 
 Runtime& runtime();

@@ -20,7 +20,6 @@ constexpr double kStepMs = 1000.0 / kStepsPerSecond;
 // After a stall the game catches up by this many steps, and lets the rest of the lost time go.
 constexpr int kMostStepsAtOnce = 6;
 // A scene in which nothing but idle motion goes on is shown at this rate.
-constexpr double kIdleFrameMs = 1000.0 / 20;
 
 std::string taken(char* text) {
     std::string copy = text ? text : "";
@@ -148,28 +147,17 @@ void Window::run(Runtime& runtime) {
             due += kStepMs;
         }
         followStage(runtime.stage);
-        present(runtime);
+        present(runtime.stage);
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - clock.steadyMs()));
     }
     runtime.dispatchEvent(Runtime::EXITING);
 }
 
-void Window::present(Runtime& runtime) {
-    const double now = runtime.devices.clock.steadyMs();
-    if (runtime.isAtRest() && now - shownAt_ < kIdleFrameMs) return;
-    if (drawFrame(runtime.stage)) shownAt_ = now;
-    runtime.frameShown();
-}
-
-bool Window::drawFrame(const Stage& stage) {
+void Window::present(const Stage& stage) {
     const bool isSeen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
-    if (!isSeen || !renderer_->draw(stage)) return false;
-    if (!showPart_) {
-        SDL_GL_SwapWindow(window_);
-        return true;
-    }
+    if (!isSeen || !renderer_->draw(stage)) return;
+    if (!showPart_) return SDL_GL_SwapWindow(window_);
     for (const Rect& part : renderer_->redrawn()) showPart_(part, toInt(stage.stageHeight()));
-    return true;
 }
 
 // SDL reports the first finger as the left mouse button, so both come through here.

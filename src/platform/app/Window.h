@@ -28,13 +28,10 @@ public:
 
     // Steps sixty times a second and draws what has changed, until the window is closed.
     void run(Runtime& runtime);
-    // Shows what has changed, but a stage at rest only as often as idle motion needs. The loop calls this after its
-    // steps.
-    void present(Runtime& runtime);
+    // Draws and shows what has changed. The loop calls this after its steps.
+    void present(const Stage& stage);
 
 private:
-    // Shows what the renderer drew; true if it drew anything.
-    bool drawFrame(const Stage& stage);
     void handle(const SDL_Event& event, Runtime& runtime);
     void handleWindow(const SDL_Event& event, Runtime& runtime);
     void followStage(Stage& stage);
@@ -46,7 +43,6 @@ private:
     // Copies a part of the drawing buffer into the window, which then keeps the rest, if the system can.
     std::function<void(const Rect&, int windowHeight)> showPart_;
     Point pointer_;
-    double shownAt_ = 0;
     bool isOpen_ = true;
 };
 

@@ -34,18 +34,20 @@ std::shared_ptr<Task> Scheduler::every(const Owner& owner, double delayMs, int c
     return tasks_.emplace_back(std::make_shared<Timer>(owner, delayMs, count, std::move(callback)));
 }
 
-bool Scheduler::step(const Node& scene) {
-    bool hasChanged = false;
+void Scheduler::step() {
+    const bool showsIdleMotion = ++steps_ % kIdleStride == 0;
     // By index, because callbacks add tasks.
     for (size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Task& task = *tasks_[i];
         if (!task.isRunning()) continue;
-        const uint64_t before = scene.revision();
-        task.advance();
-        hasChanged = hasChanged || (!task.isIdle() && scene.revision() != before);
+        if (task.isIdle() && !showsIdleMotion) {
+            ++task.owedSteps_;
+            continue;
+        }
+        for (; task.owedSteps_ > 0 && task.isRunning(); --task.owedSteps_) task.advance();
+        if (task.isRunning()) task.advance();
     }
     std::erase_if(tasks_, [](const auto& task) { return !task->isRunning(); });
-    return hasChanged;
 }
 
 size_t Scheduler::runningCount() const {

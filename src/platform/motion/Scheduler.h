@@ -10,6 +10,8 @@
 namespace platform {
 
 constexpr int kStepsPerSecond = 60;
+// Idle motion changes the scene in one step of so many: twenty times a second.
+constexpr int kIdleStride = 3;
 
 // Something that is advanced in every step until it is stopped or its owner ends.
 class Task {
@@ -20,13 +22,22 @@ public:
     bool isRunning() const { return static_cast<bool>(lease_); }
     void stop() { lease_ = {}; }
     virtual void advance() = 0;
-    // An endless motion of a scene at rest, such as breathing, whose frames may be shown less often.
+    // An endless motion of a scene at rest, such as breathing, which needs to be shown less often than motion that
+    // the player follows. The scheduler advances it in one step of `kIdleStride`, by every step since, so that it
+    // keeps its curve and period and all idle motion changes the scene in the same steps.
     bool isIdle() const { return isIdle_; }
-    void setIdle(bool isIdle) { isIdle_ = isIdle; }
+    // A motion that is no longer idle goes on from where it shows, as a clip that jumps to a frame.
+    void setIdle(bool isIdle) {
+        isIdle_ = isIdle;
+        if (!isIdle) owedSteps_ = 0;
+    }
 
 private:
+    friend class Scheduler;
+
     Lease lease_;
     bool isIdle_ = false;
+    int owedSteps_ = 0;
 };
 
 class Scheduler {
@@ -40,13 +51,16 @@ public:
         return every(owner, delayMs, 1, std::move(callback));
     }
 
-    // Advances every task. True if any that is not idle changed what the scene shows.
-    bool step(const Node& scene);
+    // Advances every task, but idle ones only in one step of `kIdleStride`.
+    void step();
+    // Whether the last step advanced idle motion.
+    bool hasShownIdleMotion() const { return steps_ % kIdleStride == 0; }
     const std::vector<std::shared_ptr<Task>>& tasks() const { return tasks_; }
     size_t runningCount() const;
 
 private:
     std::vector<std::shared_ptr<Task>> tasks_;
+    int64_t steps_ = 0;
 };
 
 // The scheduler of the running runtime.
