@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "platform/display/Atlas.h"
 #include "platform/display/TextField.h"
 #include "platform/motion/Tween.h"
 #include "platform/render/Renderer.h"
@@ -212,6 +213,71 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
         }
         EXPECT_FALSE(renderer.draw(stage()));
     }
+}
+
+// A picture joins an earlier call of its sheet unless something drawn since lies where it does, so the order in which
+// things cover each other stays.
+TEST_F(Render, PicturesOfTwoSheetsTakeACallEachWhereTheyLieApartAndKeepTheirOrderWhereTheyOverlap) {
+    const Texture red = plain(20, 0xFF0000FF, "red"), blue = plain(20, 0x0000FFFF, "blue");
+    struct Case {
+        std::string name;
+        std::vector<std::pair<const Texture*, Point>> pictures;
+        size_t calls;
+        Point probe;
+        Color shown;
+    };
+    const std::vector<Case> cases = {
+        {"pairs apart", {{&red, {0, 0}}, {&blue, {5, 5}}, {&red, {100, 0}}, {&blue, {105, 5}}}, 2, {107, 7}, 0x0000FF},
+        {"a third over the second", {{&red, {0, 0}}, {&blue, {5, 5}}, {&red, {10, 10}}}, 3, {12, 12}, 0xFF0000},
+        {"a third beside the second", {{&red, {0, 0}}, {&blue, {5, 5}}, {&red, {60, 0}}}, 2, {7, 7}, 0x0000FF},
+    };
+    for (const auto& [name, pictures, calls, probe, shown] : cases) {
+        stage().dropChildren();
+        for (const auto& [texture, at] : pictures) stage().add<Image>(*texture).setPosition(at.x, at.y);
+        step();
+        EXPECT_EQ(renderer().build(stage()).batches.size(), calls) << name;
+        EXPECT_EQ(at(static_cast<int>(probe.x), static_cast<int>(probe.y)), shown) << name;
+    }
+}
+
+// The shades of the tutorial are one colour all around the place they show; that colour is drawn plainly, which must
+// look like the picture, at any size and turn.
+TEST_F(Render, APictureOfOneColourAroundABoxLooksTheSameDrawnPlainly) {
+    const Atlas atlas = Atlas::embedded("tutorial");
+    struct Place {
+        int width, height;
+        Point scale;
+        double rotation;
+    };
+    const std::vector<Place> places = {
+        {1000, 730, {1, 1}, 0}, {1920, 1080, {1.92, 1.48}, 0}, {1000, 730, {0.7, 0.7}, 8}};
+    for (const char* name : {"bg_tutorial_1", "bg_tutorial_7"})
+        for (const auto& [width, height, scale, rotation] : places) {
+            resize(width, height);
+            const Texture& baked = *atlas.texture(name);
+            ASSERT_TRUE(baked.fill) << name;
+            Texture pictured = baked;
+            pictured.fill.reset();
+            const auto draw = [&](const Texture& texture) {
+                stage().dropChildren();
+                stage().add<Quad>(width, height, 0x60A040);
+                Image& shade = stage().add<Image>(texture);
+                shade.setScale(scale.x, scale.y);
+                shade.setRotation(rotation);
+                shade.setPosition(100, 20);
+                step();
+                return picture();
+            };
+            const Pixels plain = draw(baked);
+            const Mesh mesh = renderer().build(stage());
+            EXPECT_TRUE(std::any_of(mesh.batches.begin(), mesh.batches.end(),
+                                    [](const Mesh::Batch& batch) { return batch.material.shader == Shader::Flat; }));
+            const Pixels read = draw(pictured);
+            int largest = 0;
+            for (size_t i = 0; i < plain.rgba.size(); ++i)
+                largest = std::max(largest, std::abs(plain.rgba[i] - read.rgba[i]));
+            EXPECT_LE(largest, 2) << name << " at " << width << "x" << height;
+        }
 }
 
 }  // namespace

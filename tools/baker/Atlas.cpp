@@ -8,6 +8,16 @@
 #include "Rig.h"
 
 namespace baker {
+namespace {
+
+// A premultiplied ARGB colour as RRGGBBAA of straight channels, as the picture's file holds them.
+std::string straightColour(uint32_t argb) {
+    const uint32_t alpha = argb >> 24;
+    const auto channel = [&](int shift) { return std::min(((argb >> shift & 0xFF) * 255 + alpha / 2) / alpha, 255U); };
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", channel(16), channel(8), channel(0), alpha);
+}
+
+}  // namespace
 
 // A <picture>, <frames> or <clip> of a list, with what it inherits from the groups around it.
 class Atlas::Entry {
@@ -173,6 +183,12 @@ void Atlas::bake(const std::filesystem::path& target) {
             element, "frame",
             fmt::format("{} {} {} {}", -picture.trimmed.x, -picture.trimmed.y, picture.fullWidth, picture.fullHeight));
         setAttribute(element, "solid", fmt::format("{} {} {} {}", solid.x, solid.y, solid.width, solid.height));
+        if (picture.fill != 0) {
+            const Area& detail = picture.detail;
+            setAttribute(element, "fill", straightColour(picture.fill));
+            setAttribute(element, "detail",
+                         fmt::format("{} {} {} {}", detail.x, detail.y, detail.width, detail.height));
+        }
         setAttribute(element, "size", fmt::format("{:g} {:g}", picture.logicalWidth, picture.logicalHeight));
     }
     std::filesystem::create_directories(target.parent_path());

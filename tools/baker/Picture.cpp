@@ -72,6 +72,33 @@ Area largestSolidArea(const Pixels& pixels) {
     return best;
 }
 
+// The colour of the top left corner, if at least this share of the picture, and this many pixels, lie around the
+// box of the pixels of any other colour.
+constexpr double kLeastFilledShare = 0.25;
+constexpr int kLeastFilledPixels = 96 * 96;
+
+void findFill(Picture& picture) {
+    const Pixels& pixels = picture.pixels;
+    const uint32_t corner = pixels.at(0, 0);
+    if (corner >> 24 == 0) return;
+    int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y) == corner) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = y;
+        }
+    Area detail;
+    if (right >= 0) {
+        left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+        detail = {left, top, std::min(right + 2, pixels.width) - left, std::min(bottom + 2, pixels.height) - top};
+    }
+    const int all = pixels.width * pixels.height, filled = all - detail.width * detail.height;
+    if (filled < kLeastFilledPixels || filled < kLeastFilledShare * all) return;
+    picture.fill = corner;
+    picture.detail = detail;
+}
+
 }  // namespace
 
 void Pixels::save(const std::filesystem::path& file) const {
@@ -91,6 +118,7 @@ void Picture::render() {
     for (int y = 0; y < trimmed.height; ++y)
         std::copy_n(&full.at(trimmed.x, trimmed.y + y), trimmed.width, &pixels.at(0, y));
     solid = largestSolidArea(pixels);
+    findFill(*this);
 }
 
 Pixels Picture::untrimmed() const {

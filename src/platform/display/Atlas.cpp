@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-constexpr size_t kNumbersPerPlacement = 7;
+constexpr size_t kNumbersPerPlacement = 7, kColourDigits = 8;
+constexpr int kHex = 16;
 
 // The file is read once: its bytes wait in the bitmap for the first decoding, and only a later one reads them again.
 std::shared_ptr<Bitmap> lazyBitmap(const std::function<std::string()>& readPng, const std::string& source) {
@@ -50,13 +51,22 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
                                      exact.bottom() - (exact.bottom() < region.height ? 1 : 0));
     const Matrix toLogical =
         Matrix{size.x / frame.width, 0, 0, size.y / frame.height} * Matrix{1, 0, 0, 1, -frame.x, -frame.y};
-    return {bitmap,
-            region,
-            size.x,
-            size.y,
-            toLogical * inked,
-            solid.isEmpty() ? Rect{} : toLogical * solid,
-            element.attribute("name").value()};
+    Texture texture{bitmap,
+                    region,
+                    size.x,
+                    size.y,
+                    toLogical * inked,
+                    solid.isEmpty() ? Rect{} : toLogical * solid,
+                    element.attribute("name").value()};
+    const std::string_view fill = element.attribute("fill").value();
+    if (fill.size() == kColourDigits) {
+        const uint32_t rgba = std::stoul(std::string(fill), nullptr, kHex);
+        const Rect detail = rectOf(element.attribute("detail")).intersection(inked);
+        texture.fill = {
+            rgba >> 8, (rgba & 0xFF) / 255.0, detail.isEmpty() ? Rect{} : toLogical * detail,
+            detail.isEmpty() ? Rect{} : Rect{region.x + detail.x, region.y + detail.y, detail.width, detail.height}};
+    }
+    return texture;
 }
 
 Timeline readTimeline(pugi::xml_node element, const Atlas& atlas, const std::string& source) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,21 @@ struct Pixels {
 
 // A default texture has no size and draws nothing. All but `region` is in logical units, whatever the density.
 struct Texture {
+    // A picture that is one colour all around a box, which is all that needs its pixels.
+    struct Fill {
+        uint32_t rgb = 0;  // not premultiplied
+        double alpha = 1;
+        Rect detail;        // where the rest lies, in the picture's units; may be empty
+        Rect detailRegion;  // the same, in the bitmap's pixels
+    };
+
     std::shared_ptr<Bitmap> bitmap;
     Rect region;  // in the bitmap's pixels
     double width = 0, height = 0;
     Rect ink;    // where the region lies; around it the picture is transparent
     Rect solid;  // a part that is known to be opaque
     std::string name;
+    std::optional<Fill> fill;
 };
 
 enum class Blend { Normal, Erase };

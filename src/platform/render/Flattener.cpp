@@ -88,6 +88,27 @@ void Flattener::fill(const Rect& rect, Color color) {
 }
 
 void Flattener::picture(const Texture& texture) {
+    if (!texture.fill) return picture(texture, texture.ink, texture.region);
+    // A plain colour costs a software rasteriser far less than the same colour read from a picture.
+    const Texture::Fill& fill = *texture.fill;
+    const Rect &ink = texture.ink, &detail = fill.detail;
+    const std::array<Rect, 4> around =
+        detail.isEmpty() ? std::array<Rect, 4>{ink}
+                         : std::array{Rect::between(ink.x, ink.y, ink.right(), detail.y),
+                                      Rect::between(ink.x, detail.bottom(), ink.right(), ink.bottom()),
+                                      Rect::between(ink.x, detail.y, detail.x, detail.bottom()),
+                                      Rect::between(detail.right(), detail.y, ink.right(), detail.bottom())};
+    for (const Rect& part : around) {
+        if (part.isEmpty()) continue;
+        Shape& shape = emit({Shader::Flat}, part);
+        shape.color = fill.rgb;
+        shape.alpha *= fill.alpha;
+        if (fill.alpha >= 1) shape.solid = part;
+    }
+    if (!detail.isEmpty()) picture(texture, detail, fill.detailRegion);
+}
+
+void Flattener::picture(const Texture& texture, const Rect& rect, const Rect& region) {
     Material material{Shader::Picture, texture.bitmap};
     const double texelsPerPixel = texture.region.width / (texture.ink.width * state_.matrix.largestScale());
     if (texelsPerPixel > kLargestPlainReduction) {
@@ -98,7 +119,7 @@ void Flattener::picture(const Texture& texture) {
                     false,
                     {reach / texture.bitmap->width, reach / texture.bitmap->height}};
     }
-    emit(std::move(material), texture.ink, texture.region).solid = texture.solid;
+    emit(std::move(material), rect, region).solid = texture.solid.intersection(rect);
 }
 
 void Flattener::text(const TextLayout& layout, Color color) {

@@ -41,6 +41,8 @@ private:
 
     void fill(const Rect& rect, Color color) override;
     void picture(const Texture& texture) override;
+    // The part of the picture that lies in `rect`, of which `region` holds the pixels.
+    void picture(const Texture& texture, const Rect& rect, const Rect& region);
     void text(const TextLayout& layout, Color color) override;
     void child(const Node& node) override;
 

@@ -5,6 +5,8 @@ namespace {
 
 // Below this many pixels, cutting around a cover costs more than drawing beneath it.
 constexpr double kSmallestCover = 96 * 96;
+// How many calls back a shape may join one of its material.
+constexpr size_t kLookBack = 16;
 
 // A corner of a convex polygon: where it lies in the target, and where in the texture.
 struct Corner {
@@ -104,11 +106,21 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
         }
         if (isLarge && !pieces.empty()) covers.push_back(cover);
     }
+    std::vector<Pending> pending;
     for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)  // NOLINT(modernize-loop-convert)
-        add(*piece->shape, piece->window, piece->isOpaque);
+        add(pending, *piece->shape, piece->window, piece->isOpaque);
+    for (Pending& batch : pending) {
+        batches.push_back({std::move(batch.material), vertices.size(), batch.vertices.size()});
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
 }
 
-void Mesh::add(const Shape& shape, const Rect& window, bool isOpaque) {
+bool Mesh::Pending::overlaps(const Rect& bounds) const {
+    return all.intersects(bounds) &&
+           std::any_of(places.begin(), places.end(), [&](const Rect& place) { return place.intersects(bounds); });
+}
+
+void Mesh::add(std::vector<Pending>& pending, const Shape& shape, const Rect& window, bool isOpaque) {
     Polygon polygon = cornersOf(shape);
     cut(polygon, {}, window);
     for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get())
@@ -117,13 +129,31 @@ void Mesh::add(const Shape& shape, const Rect& window, bool isOpaque) {
 
     Material material = shape.material;
     material.isOpaque = material.isOpaque || isOpaque;
-    if (batches.empty() || batches.back().material != material) batches.push_back({material, vertices.size(), 0});
+    Rect bounds = Rect::between(polygon[0].at.x, polygon[0].at.y, polygon[0].at.x, polygon[0].at.y);
+    for (const Corner& corner : polygon)
+        bounds = Rect::between(std::min(bounds.x, corner.at.x), std::min(bounds.y, corner.at.y),
+                               std::max(bounds.right(), corner.at.x), std::max(bounds.bottom(), corner.at.y));
+    bounds = bounds.grown(1);  // what filtering reaches
+
+    // The shape joins an earlier call of its material if nothing drawn after that call lies where the shape does,
+    // which keeps what covers what: each call costs more than many triangles do.
+    Pending* joined = nullptr;
+    for (size_t back = 0; back < std::min(pending.size(), kLookBack); ++back) {
+        Pending& batch = pending[pending.size() - 1 - back];
+        if (batch.material == material) {
+            joined = &batch;
+            break;
+        }
+        if (batch.overlaps(bounds)) break;
+    }
+    if (!joined) joined = &pending.emplace_back(Pending{material});
+    joined->places.push_back(bounds);
+    joined->all = joined->places.size() == 1 ? bounds : joined->all.united(bounds);
     const std::array<uint8_t, 4> color = premultiplied(shape.color, shape.alpha);
     for (size_t i = 2; i < polygon.size(); ++i)
         for (const auto& [at, uv] : {polygon[0], polygon[i - 1], polygon[i]})
-            vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                                static_cast<float>(uv.y), color});
-    batches.back().count = vertices.size() - batches.back().first;
+            joined->vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                                        static_cast<float>(uv.y), color});
 }
 
 Mesh Mesh::within(std::span<const Rect> regions) const {

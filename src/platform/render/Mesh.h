@@ -70,7 +70,16 @@ public:
     std::vector<Rect> seen;
 
 private:
-    void add(const Shape& shape, const Rect& window, bool isOpaque);
+    // A call that is still being put together, and the places of its triangles.
+    struct Pending {
+        Material material;
+        std::vector<Vertex> vertices;
+        std::vector<Rect> places;
+        Rect all;
+        bool overlaps(const Rect& bounds) const;
+    };
+
+    void add(std::vector<Pending>& pending, const Shape& shape, const Rect& window, bool isOpaque);
 };
 
 }  // namespace platform
