@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Embedded.h"
@@ -10,24 +12,27 @@
 namespace platform {
 namespace {
 
-constexpr size_t kNumbersPerPlacement = 7, kColourDigits = 8;
+constexpr size_t kNumbersPerPlacement = 7, kColourDigits = 8, kPngHeadSize = 24;
 constexpr int kHex = 16;
 
-// The file is read once: its bytes wait in the bitmap for the first decoding, and only a later one reads them again.
-std::shared_ptr<Bitmap> lazyBitmap(const std::function<std::string()>& readPng, const std::string& source) {
-    auto png = std::make_shared<std::string>(readPng());
+// Of a picture whose file begins with `head`; it is decoded when its pixels are first wanted.
+std::shared_ptr<Bitmap> lazyBitmap(std::string_view head, std::function<Pixels()> decode, const std::string& source) {
     // The header chunk comes first, and holds the width and the height as big-endian words.
-    constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
-    if (png->size() < kHeaderEnd || !png->starts_with("\x89PNG")) throw Fatal(source + " is not a readable picture");
+    constexpr size_t kWidthAt = 16, kHeightAt = 20;
+    if (head.size() < kPngHeadSize || !head.starts_with("\x89PNG")) throw Fatal(source + " is not a readable picture");
     const auto side = [&](size_t at) {
-        return static_cast<uint8_t>((*png)[at + 2]) << 8 | static_cast<uint8_t>((*png)[at + 3]);
+        return static_cast<uint8_t>(head[at + 2]) << 8 | static_cast<uint8_t>(head[at + 3]);
     };
-    const int width = side(kWidthAt), height = side(kHeightAt);
-    return std::make_shared<Bitmap>(width, height, [readPng, source, png]() mutable {
-        const std::string bytes = png ? std::move(*png) : readPng();
-        png.reset();
-        return Pixels::decodePng(bytes, source);
-    });
+    return std::make_shared<Bitmap>(side(kWidthAt), side(kHeightAt), std::move(decode));
+}
+
+// Only the head is read at first, and the rest as the picture is decoded.
+std::string headOf(const std::string& file) {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) throw Fatal(file + " is missing");
+    std::string head(kPngHeadSize, '\0');
+    head.resize(std::fread(head.data(), 1, head.size(), stream.get()));
+    return head;
 }
 
 Rect rectOf(pugi::xml_attribute attribute) {
@@ -92,7 +97,10 @@ Timeline readTimeline(pugi::xml_node element, const Atlas& atlas, const std::str
 
 Atlas Atlas::fromFiles(const std::string& path) {
     const std::string xml = path + ".xml", png = path + ".png", description = readFile(xml);
-    return {description, lazyBitmap([png] { return readFile(png); }, png), xml};
+    return {description,
+            lazyBitmap(
+                headOf(png), [png] { return Pixels::decodePngFile(png); }, png),
+            xml};
 }
 
 Atlas::Atlas(std::string_view description, std::shared_ptr<Bitmap> bitmap, const std::string& source)
@@ -110,7 +118,9 @@ Atlas Atlas::embedded(const std::string& name) {
     static std::map<std::string, std::weak_ptr<Bitmap>> inUse;
     const std::string png = name + ".png";
     std::shared_ptr<Bitmap> bitmap = inUse[name].lock();
-    if (!bitmap) inUse[name] = bitmap = lazyBitmap([png] { return std::string(embeddedFile(png)); }, png);
+    if (!bitmap)
+        inUse[name] = bitmap = lazyBitmap(
+            embeddedFile(png), [png] { return Pixels::decodePng(embeddedFile(png), png); }, png);
     return {embeddedFile(name + ".xml"), bitmap, name + ".xml"};
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -21,14 +22,8 @@ void premultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-}  // namespace
-
 // Straight into the buffer that the pixels keep, a row at a time, so that no second copy of the picture is ever made.
-Pixels Pixels::decodePng(std::string_view bytes, const std::string& source) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
-        throw Fatal(source + " is not a readable picture");
+Pixels decodeBegun(png_image& image, const std::string& source) {
     image.format = PNG_FORMAT_RGBA;
     Pixels pixels{static_cast<int>(image.width), static_cast<int>(image.height),
                   std::vector<uint8_t>(PNG_IMAGE_SIZE(image))};
@@ -38,6 +33,25 @@ Pixels Pixels::decodePng(std::string_view bytes, const std::string& source) {
     }
     premultiply(pixels.rgba);
     return pixels;
+}
+
+}  // namespace
+
+Pixels Pixels::decodePng(std::string_view bytes, const std::string& source) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        throw Fatal(source + " is not a readable picture");
+    return decodeBegun(image, source);
+}
+
+Pixels Pixels::decodePngFile(const std::string& file) {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) throw Fatal(file + " is missing");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_stdio(&image, stream.get()) == 0) throw Fatal(file + " is not a readable picture");
+    return decodeBegun(image, file);
 }
 
 void Pixels::savePng(const std::string& file) const {

@@ -18,6 +18,8 @@ class Bitmap;
 struct Pixels {
     // Throws a Fatal that names the source.
     static Pixels decodePng(std::string_view bytes, const std::string& source);
+    // Reads the file as it decodes it, so that its compressed bytes are never held whole.
+    static Pixels decodePngFile(const std::string& file);
     void savePng(const std::string& file) const;
     const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 
