@@ -53,6 +53,13 @@ await "Action: save"
 # The main menu asks for an interstitial when it shows, and by default there is none.
 await "Ad failed to load"
 ! grep -q "Не удалось подключиться" "$log" || fail "it did not reach its server"
+# A window that keeps its pixels between frames is drawn into at its new size once it has been resized, both ways.
+for size in "1920 1080" "1000 730"; do
+    xdotool windowsize "$window" $size
+    await "WidthStage: ${size% *}"
+    sleep 1
+    kill -0 "$(pgrep -f "^$build/kivor$" | head -1)" 2>/dev/null || fail "it ended when the window became ${size/ /x}"
+done
 [[ -s $XDG_DATA_HOME/kivor/sst.vemt ]] || fail "there is no save"
 # A second copy says that the first one holds the career, and leaves the save alone.
 save=$(md5sum <"$XDG_DATA_HOME/kivor/sst.vemt")

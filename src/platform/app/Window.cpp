@@ -156,8 +156,17 @@ void Window::run(Runtime& runtime) {
 void Window::present(const Stage& stage) {
     const bool isSeen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
     if (!isSeen || !renderer_->draw(stage)) return;
-    if (!showPart_) return SDL_GL_SwapWindow(window_);
-    for (const Rect& part : renderer_->redrawn()) showPart_(part, toInt(stage.stageHeight()));
+    const Point size{stage.stageWidth(), stage.stageHeight()};
+    if (showPart_ && size == shownSize_) {
+        for (const Rect& part : renderer_->redrawn()) showPart_(part, toInt(size.y));
+        return;
+    }
+    // The drawing buffer takes the window's new size only at a swap, so the first frame at a size is swapped, and the
+    // next is drawn whole into the buffer of that size.
+    SDL_GL_SwapWindow(window_);
+    if (!showPart_) return;
+    shownSize_ = size;
+    renderer_->invalidate();
 }
 
 // SDL reports the first finger as the left mouse button, so both come through here.

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     // Copies a part of the drawing buffer into the window, which then keeps the rest, if the system can.
     std::function<void(const Rect&, int windowHeight)> showPart_;
+    Point shownSize_;  // of the frame that the drawing buffer was last swapped at
     Point pointer_;
     bool isOpen_ = true;
 };
