@@ -163,6 +163,10 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
     label.setPosition(600, 500);
     auto& canvas = stage().add<RenderTexture>(100, 100);
     canvas.setPosition(700, 100);
+    Sprite& barbell = stage().add<Sprite>({100, 560});
+    barbell.add<Quad>(60, 100, 0xFFFF00);
+    barbell.add<Quad>({400, 0}, 60, 100, 0xFFFF00);
+    barbell.add<Quad>({0, 40}, 460, 20, 0xC0C0C0);
     Quad& hidden = stage().add<Quad>({420, 420}, 80, 80, 0x00FF00);
     Quad& lid = stage().add<Quad>({400, 400}, 150, 150, 0x808080);
     Image* guest = nullptr;
@@ -189,6 +193,9 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
          },
          {400, 400, 150, 150}},
         {"the cover moves off it", [&] { lid.setX(lid.x() + 60); }},
+        {"weights far apart move with the bar between them",
+         [&] { barbell.setY(barbell.y() + 1); },
+         {200, 565, 200, 30}},
     };
     Sandbox::renderer();  // for its context
     for (const bool windowKeepsPixels : {false, true}) {

@@ -3,9 +3,13 @@
 namespace platform {
 namespace {
 
-// Rectangles closer than this are drawn as one, and past this many all of them are; past this share of the target
-// the whole is drawn, which costs no more.
+// Rectangles closer than this are drawn as one where that adds little to draw, and past this many all of them are;
+// past this share of the target the whole is drawn, which costs no more.
 constexpr double kNear = 16, kMostRegions = 8, kLargestShare = 0.6;
+// Joined, two rectangles may cover this much more than the two do.
+constexpr double kLeastWorthJoining = 1.1;
+
+double areaOf(const Rect& r) { return r.width * r.height; }
 
 bool sameClip(const Clip* a, const Clip* b) {
     for (; a && b; a = a->outer.get(), b = b->outer.get())
@@ -35,10 +39,14 @@ public:
     void add(const Shape& shape, const Rect& seen) {
         Rect grown = placeOf(shape).intersection(seen).intersection(target_);
         if (grown.isEmpty()) return;
-        // Whatever it comes near joins it, and so on while the joined rectangle comes near more.
+        // Whatever it comes near joins it, unless the two lie so apart that joining them would draw much between
+        // them, as between the weights and the body of a figure, and so on while the joined rectangle comes near more.
+        // Rectangles that stay apart may overlap, where they are drawn twice alike.
         for (size_t i = 0; i < rects_.size();) {
-            if (rects_[i].grown(kNear).intersects(grown)) {
-                grown = grown.united(rects_[i]);
+            const Rect joined = grown.united(rects_[i]);
+            if (rects_[i].grown(kNear).intersects(grown) &&
+                areaOf(joined) <= kLeastWorthJoining * (areaOf(grown) + areaOf(rects_[i]))) {
+                grown = joined;
                 rects_.erase(rects_.begin() + static_cast<ptrdiff_t>(i));
                 i = 0;
             } else {
