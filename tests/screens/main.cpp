@@ -25,6 +25,10 @@ std::set<std::string> photograph(Tour& tour, const std::filesystem::path& folder
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || arguments.size() > 3 || arguments[0].starts_with('-')) {
+        std::cerr << "usage: kivor-screens FOLDER [TOUR-PREFIX [WIDTHxHEIGHT]]\n";
+        return 2;
+    }
     arguments.resize(3);
     int faults = 0;
     for (const auto& [width, height] : kSizes)
