@@ -2,8 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <cstdio>
-
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Embedded.h"
@@ -24,15 +22,6 @@ std::shared_ptr<Bitmap> lazyBitmap(std::string_view head, std::function<Pixels()
         return static_cast<uint8_t>(head[at + 2]) << 8 | static_cast<uint8_t>(head[at + 3]);
     };
     return std::make_shared<Bitmap>(side(kWidthAt), side(kHeightAt), std::move(decode));
-}
-
-// Only the head is read at first, and the rest as the picture is decoded.
-std::string headOf(const std::string& file) {
-    const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!stream) throw Fatal(file + " is missing");
-    std::string head(kPngHeadSize, '\0');
-    head.resize(std::fread(head.data(), 1, head.size(), stream.get()));
-    return head;
 }
 
 Rect rectOf(pugi::xml_attribute attribute) {
@@ -99,7 +88,7 @@ Atlas Atlas::fromFiles(const std::string& path) {
     const std::string xml = path + ".xml", png = path + ".png", description = readFile(xml);
     return {description,
             lazyBitmap(
-                headOf(png), [png] { return Pixels::decodePngFile(png); }, png),
+                readFileHead(png, kPngHeadSize), [png] { return Pixels::decodePngFile(png); }, png),
             xml};
 }
 

@@ -3,11 +3,11 @@
 #include <SDL_image.h>
 #include <png.h>
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/storage/Storage.h"
 
 namespace platform {
 namespace {
@@ -46,8 +46,7 @@ Pixels Pixels::decodePng(std::string_view bytes, const std::string& source) {
 }
 
 Pixels Pixels::decodePngFile(const std::string& file) {
-    const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!stream) throw Fatal(file + " is missing");
+    const File stream = openToRead(file);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_stdio(&image, stream.get()) == 0) throw Fatal(file + " is not a readable picture");

@@ -16,12 +16,17 @@
 namespace platform {
 namespace {
 
-using File = std::unique_ptr<FILE, int (*)(FILE*)>;
-
 File openFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
 
 std::string trouble(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// Nothing is open if there is no such file, nor a folder on the way to it.
+File openToReadIfPresent(const std::string& path) {
+    File file = openFile(path, "rb");
+    if (!file && errno != ENOENT && errno != ENOTDIR) throw Fatal(trouble("cannot read", path));
+    return file;
 }
 
 // A rename is only lasting once the folder that holds the name is on the disk too.
@@ -35,9 +40,8 @@ bool syncFolder(const std::string& folder) {
 }  // namespace
 
 std::optional<std::string> readFileIfPresent(const std::string& path) {
-    const File file = openFile(path, "rb");
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) return {};  // the second: a folder on the way is none
-    if (!file) throw Fatal(trouble("cannot read", path));
+    const File file = openToReadIfPresent(path);
+    if (!file) return {};
     std::string bytes;
     std::array<char, 1 << 16> block{};
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
@@ -50,6 +54,20 @@ std::string readFile(const std::string& path) {
     std::optional<std::string> bytes = readFileIfPresent(path);
     if (!bytes) throw Fatal(path + " is missing");
     return std::move(*bytes);
+}
+
+File openToRead(const std::string& path) {
+    File file = openToReadIfPresent(path);
+    if (!file) throw Fatal(path + " is missing");
+    return file;
+}
+
+std::string readFileHead(const std::string& path, size_t bytes) {
+    const File file = openToRead(path);
+    std::string head(bytes, '\0');
+    head.resize(std::fread(head.data(), 1, bytes, file.get()));
+    if (std::ferror(file.get())) throw Fatal(trouble("cannot read", path));
+    return head;
 }
 
 bool Storage::write(const std::string& name, std::string_view bytes) {

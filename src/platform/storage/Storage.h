@@ -1,15 +1,24 @@
 // Files: the shipped ones, and the player's own folder.
 #pragma once
 
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
 // Nothing if there is no such file. Any other trouble is a Fatal that names it.
 std::optional<std::string> readFileIfPresent(const std::string& path);
+// These make a missing file a Fatal too.
 std::string readFile(const std::string& path);
+// Opened for reading.
+File openToRead(const std::string& path);
+// At most so many bytes from its beginning.
+std::string readFileHead(const std::string& path, size_t bytes);
 
 class Storage {
 public:
