@@ -129,11 +129,12 @@ void Mesh::add(std::vector<Pending>& pending, const Shape& shape, const Rect& wi
 
     Material material = shape.material;
     material.isOpaque = material.isOpaque || isOpaque;
-    Rect bounds = Rect::between(polygon[0].at.x, polygon[0].at.y, polygon[0].at.x, polygon[0].at.y);
-    for (const Corner& corner : polygon)
-        bounds = Rect::between(std::min(bounds.x, corner.at.x), std::min(bounds.y, corner.at.y),
-                               std::max(bounds.right(), corner.at.x), std::max(bounds.bottom(), corner.at.y));
-    bounds = bounds.grown(1);  // what filtering reaches
+    double left = polygon[0].at.x, right = left, top = polygon[0].at.y, bottom = top;
+    for (const Corner& corner : polygon) {
+        left = std::min(left, corner.at.x), right = std::max(right, corner.at.x);
+        top = std::min(top, corner.at.y), bottom = std::max(bottom, corner.at.y);
+    }
+    const Rect bounds = Rect::between(left, top, right, bottom).grown(1);  // what filtering reaches
 
     // The shape joins an earlier call of its material if nothing drawn after that call lies where the shape does,
     // which keeps what covers what: each call costs more than many triangles do.

@@ -38,14 +38,16 @@ bool Renderer::draw(const Stage& stage) {
     }
     if (regions.empty()) return false;
 
-    if (windowKeepsPixels_) {
-        gpu_->redraw(mesh.within(regions), nullptr, regions);
-    } else {
-        if (!frame_ || frame_->width != mesh.width || frame_->height != mesh.height) {
-            frame_ = std::make_shared<Bitmap>(mesh.width, mesh.height);
-            regions = {whole};
-        }
-        gpu_->redraw(regions.size() == 1 && regions[0] == whole ? mesh : mesh.within(regions), frame_, regions);
+    if (!windowKeepsPixels_ && (!frame_ || frame_->width != mesh.width || frame_->height != mesh.height)) {
+        frame_ = std::make_shared<Bitmap>(mesh.width, mesh.height);
+        regions = {whole};
+    }
+    // Of a part, only the triangles that reach it are drawn, which takes fewer calls.
+    const bool isWhole = regions.size() == 1 && regions[0] == whole;
+    Mesh part;
+    if (!isWhole) part = mesh.within(regions);
+    gpu_->redraw(isWhole ? mesh : part, windowKeepsPixels_ ? nullptr : frame_, regions);
+    if (!windowKeepsPixels_) {
         const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
         gpu_->draw({{&copy, 1}, mesh.width, mesh.height}, nullptr, false);
     }
