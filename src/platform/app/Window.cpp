@@ -19,7 +19,6 @@ namespace {
 constexpr double kStepMs = 1000.0 / kStepsPerSecond;
 // After a stall the game catches up by this many steps, and lets the rest of the lost time go.
 constexpr int kMostStepsAtOnce = 6;
-// A scene in which nothing but idle motion goes on is shown at this rate.
 
 std::string taken(char* text) {
     std::string copy = text ? text : "";

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
+
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/storage/Embedded.h"
@@ -53,8 +55,11 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
                     solid.isEmpty() ? Rect{} : toLogical * solid,
                     element.attribute("name").value()};
     const std::string_view fill = element.attribute("fill").value();
-    if (fill.size() == kColourDigits) {
-        const uint32_t rgba = std::stoul(std::string(fill), nullptr, kHex);
+    if (!fill.empty()) {
+        uint32_t rgba = 0;
+        const auto [end, error] = std::from_chars(fill.data(), fill.data() + fill.size(), rgba, kHex);
+        if (fill.size() != kColourDigits || error != std::errc() || end != fill.data() + fill.size())
+            throw Fatal(source + " does not match its picture");
         const Rect detail = rectOf(element.attribute("detail")).intersection(inked);
         texture.fill = {
             rgba >> 8, (rgba & 0xFF) / 255.0, detail.isEmpty() ? Rect{} : toLogical * detail,
