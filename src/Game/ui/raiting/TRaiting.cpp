@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-constexpr int kRowsPerPage = 10, kLastOffset = 90;
-constexpr size_t kPageLength = kRowsPerPage;
+constexpr int kLastOffset = 90;
+constexpr size_t kPageLength = TRaiting::kRowsPerPage;
 constexpr int kTitleCount = 5;  // the later pages share the last title
 
 constexpr Point kPlateCentre{200, 18}, kClosePlace{852, -10}, kPreviousCentre{62, 546}, kNextCentre{246, 546};

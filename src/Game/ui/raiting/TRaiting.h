@@ -18,10 +18,12 @@ public:
     void hide_time() { setVisible(false); }
     void show_time();
 
+    static constexpr int kRowsPerPage = 10;
+
     // The players of the page that came last, in the answer's order.
     std::vector<MPlayerRaiting> m_players;
-    // The ten places of a page's rows, one under the other.
-    std::array<Point, 10> positions;
+    // The places of a page's rows, one under the other.
+    std::array<Point, kRowsPerPage> positions;
 
 private:
     void buildHeadings();
