@@ -152,9 +152,10 @@ TEST_F(Render, IdleMotionChangesTheSceneInOneStepOfThreeAndKeepsItsCurve) {
 }
 
 // The frame is kept and drawn anew only where it changed, by the window or by the renderer; that must look like the
-// frame drawn whole.
+// frame drawn whole. A place is cleared first unless the ground, which leaves the bottom of the window bare, lies
+// beneath all of it.
 TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
-    stage().add<Quad>(1000, 730, 0x203040);
+    stage().add<Quad>(1000, 560, 0x203040);
     Sprite& figure = stage().add<Sprite>({300, 200});
     Quad& arm = figure.add<Quad>(120, 30, 0xFF8000);
     figure.add<Quad>({0, 40}, 60, 160, 0x00C0FF);
@@ -210,9 +211,9 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
             for (const Rect& redrawn : renderer.redrawn()) EXPECT_FALSE(redrawn.intersects(untouched)) << change;
             EXPECT_LT(renderer.redrawnShare(), 0.3) << change;
             const Pixels kept = renderer.keptFrame();
-            renderer.invalidate();
+            // Drawn whole into a picture of its own, which owes nothing to the kept frame.
+            const Pixels whole = renderer.capture(stage());
             renderer.draw(stage());
-            const Pixels whole = renderer.keptFrame();
             int differing = 0;
             for (size_t i = 0; i < whole.rgba.size(); i += 4)
                 differing += !std::equal(&kept.rgba[i], &kept.rgba[i] + 3, &whole.rgba[i]);

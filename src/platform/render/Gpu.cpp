@@ -160,7 +160,8 @@ void Gpu::redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::s
     for (const Rect& region : regions) {
         const double bottom = target ? region.y : mesh.height - region.bottom();
         glScissor(toInt(region.x), toInt(bottom), toInt(region.width), toInt(region.height));
-        glClear(GL_COLOR_BUFFER_BIT);
+        // A clear is a pass of its own over the region for a software rasteriser, and needless beneath opaque pictures.
+        if (!mesh.paintsOver(region)) glClear(GL_COLOR_BUFFER_BIT);
         drawBatches(mesh, projection);
     }
     glDisable(GL_SCISSOR_TEST);

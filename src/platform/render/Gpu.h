@@ -17,7 +17,8 @@ public:
 
     // Without a target, into the window.
     void draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears);
-    // Draws the mesh only within the regions, each of them cleared to black first. Without a target, into the window.
+    // Draws the mesh only within the regions, each of them cleared to black first unless opaque pictures paint all of
+    // it. Without a target, into the window.
     void redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions);
     void patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels);
     Pixels read(const std::shared_ptr<Bitmap>& bitmap);

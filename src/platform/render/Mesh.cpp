@@ -86,7 +86,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
     };
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     std::vector<Visible> visible;
-    std::vector<Rect> covers, pieces;
+    std::vector<Rect> pieces;
     seen.resize(shapes.size());
     // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
     // the linter's compiler cannot read with this standard library.
@@ -160,6 +160,7 @@ void Mesh::add(std::vector<Pending>& pending, const Shape& shape, const Rect& wi
 Mesh Mesh::within(std::span<const Rect> regions) const {
     Mesh part;
     part.width = width, part.height = height;
+    part.covers = covers;
     for (const Batch& batch : batches)
         for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
             const Vertex* corners = &vertices[i];
@@ -174,6 +175,11 @@ Mesh Mesh::within(std::span<const Rect> regions) const {
             part.batches.back().count += 3;
         }
     return part;
+}
+
+bool Mesh::paintsOver(const Rect& rect) const {
+    return std::any_of(covers.begin(), covers.end(),
+                       [&](const Rect& cover) { return cover.intersection(rect) == rect; });
 }
 
 }  // namespace platform

@@ -61,6 +61,8 @@ public:
     }
     // The triangles that may touch one of the regions, in their batches: drawing fewer of them takes fewer calls.
     Mesh within(std::span<const Rect> regions) const;
+    // True if opaque pictures paint every pixel of the rectangle, so that what it held before never shows.
+    bool paintsOver(const Rect& rect) const;
 
     int width = 0, height = 0;
     std::vector<Vertex> vertices;
@@ -68,6 +70,8 @@ public:
     // For each shape, in the order given, the whole pixels in which some of it may show: empty where what lies above
     // covers it all. Not kept by `within`.
     std::vector<Rect> seen;
+    // Whole pixels that an opaque picture paints over, itself or through those that cover it in turn.
+    std::vector<Rect> covers;
 
 private:
     // A call that is still being put together, and the places of its triangles.
