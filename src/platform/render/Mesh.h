@@ -68,18 +68,6 @@ public:
     // For each shape, in the order given, the whole pixels in which some of it may show: empty where what lies above
     // covers it all. Not kept by `within`.
     std::vector<Rect> seen;
-
-private:
-    // A call that is still being put together, and the places of its triangles.
-    struct Pending {
-        Material material;
-        std::vector<Vertex> vertices;
-        std::vector<Rect> places;
-        Rect all;
-        bool overlaps(const Rect& bounds) const;
-    };
-
-    void add(std::vector<Pending>& pending, const Shape& shape, const Rect& window, bool isOpaque);
 };
 
 }  // namespace platform
