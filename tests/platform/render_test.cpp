@@ -1,4 +1,5 @@
 #include <numbers>
+#include <random>
 
 #include "platform/display/Atlas.h"
 #include "platform/display/TextField.h"
@@ -286,6 +287,74 @@ TEST_F(Render, APictureOfOneColourAroundABoxLooksTheSameDrawnPlainly) {
                 largest = std::max(largest, std::abs(plain.rgba[i] - read.rgba[i]));
             EXPECT_LE(largest, 2) << name << " at " << width << "x" << height;
         }
+}
+
+// Shapes of a few materials join earlier calls of theirs, and cuts and covers split them; whatever the mix, a shape's
+// triangles come after those of every shape beneath it that they overlap, where filtering reaches.
+TEST(Mesh, DrawsEachShapeAfterThoseBeneathItThatItOverlaps) {
+    struct Scene {
+        std::string name;
+        int shapes, materials;
+        double largest;  // side of a shape, in pixels
+        bool isTurned, isClipped, hasCovers;
+        size_t calls;  // at most
+    };
+    const std::vector<Scene> scenes = {
+        {"glyphs of two sheets strewn about", 400, 2, 14, false, false, false, 20},
+        {"pictures of five sheets over covers", 200, 5, 200, false, false, true, 110},
+        {"turned glyphs in masks", 300, 3, 20, true, true, false, 30},
+        {"a bit of everything", 400, 6, 120, true, true, true, 170},
+    };
+    std::vector<std::shared_ptr<Bitmap>> sheets;
+    for (int i = 0; i < 6; ++i) sheets.push_back(std::make_shared<Bitmap>(64 << (i % 3), 64));
+    const int width = 400, height = 300;
+    for (const auto& [name, count, materials, largest, isTurned, isClipped, hasCovers, calls] : scenes) {
+        std::mt19937 chance(static_cast<unsigned>(count * materials));
+        const auto between = [&](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(chance);
+        };
+        auto clip = std::make_shared<Clip>();
+        clip->rect = {50, 40, 300, 200};
+        clip->fromTarget = {0.96, 0.28, -0.28, 0.96, -20, 30};
+        std::vector<Shape> shapes(static_cast<size_t>(count));
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            Shape& shape = shapes[i];
+            const size_t sheet = static_cast<size_t>(between(0, materials));
+            shape.material = {Shader::Picture, sheets[sheet], sheet % 2 == 0};
+            shape.rect = {between(-20, width), between(-20, height), between(1, largest), between(1, largest)};
+            shape.region = {0, 0, 16, 16};
+            shape.color = static_cast<Color>(i + 1);
+            if (hasCovers && between(0, 1) < 0.1) shape.solid = shape.rect;
+            if (isTurned && between(0, 1) < 0.3) {
+                const double turn = between(-1, 1);
+                shape.matrix = {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 0, 0};
+            }
+            if (isClipped && between(0, 1) < 0.3) shape.clip = clip;
+        }
+        const Mesh mesh(shapes, width, height);
+        EXPECT_LE(mesh.batches.size(), calls) << name;
+        struct Triangle {
+            size_t shape;
+            Rect reach;
+        };
+        std::vector<Triangle> drawn;
+        for (const Mesh::Batch& batch : mesh.batches)
+            for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+                const Mesh::Vertex* corners = &mesh.vertices[i];
+                const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+                const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+                const auto [red, green, blue, alpha] = corners[0].color;
+                drawn.push_back({static_cast<size_t>(red << 16 | green << 8 | blue) - 1,
+                                 Rect::between(left, top, right, bottom).grown(1)});
+            }
+        ASSERT_GT(drawn.size(), shapes.size() / 2) << name;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                if (drawn[i].shape > drawn[j].shape) {
+                    ASSERT_FALSE(drawn[i].reach.intersects(drawn[j].reach))
+                        << name << ": shape " << drawn[i].shape << " drawn before " << drawn[j].shape;
+                }
+    }
 }
 
 }  // namespace

@@ -12,42 +12,63 @@ constexpr size_t kLookBack = 16;
 struct Corner {
     Point at, uv;
 };
-using Polygon = std::vector<Corner>;
+
+// A polygon and the room to cut it in, kept from one shape to the next so that cutting allocates nothing once they
+// have grown.
+struct Polygon {
+    std::vector<Corner> corners, kept;
+    std::vector<double> distances;
+};
 
 double areaOf(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; }
 
 // Keeps the side on which `distance` is not negative.
 template <class Distance>
 void cut(Polygon& polygon, Distance distance) {
-    if (std::all_of(polygon.begin(), polygon.end(), [&](const Corner& corner) { return distance(corner.at) >= 0; }))
-        return;
-    Polygon kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Corner &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
-        const double before = distance(from.at), after = distance(to.at);
+    std::vector<Corner>& corners = polygon.corners;
+    std::vector<double>& distances = polygon.distances;
+    distances.clear();
+    bool isInside = true;
+    for (const Corner& corner : corners) {
+        distances.push_back(distance(corner.at));
+        isInside = isInside && distances.back() >= 0;
+    }
+    if (isInside) return;
+    std::vector<Corner>& kept = polygon.kept;
+    kept.clear();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const size_t next = i + 1 == corners.size() ? 0 : i + 1;
+        const Corner &from = corners[i], &to = corners[next];
+        const double before = distances[i], after = distances[next];
         if (before >= 0) kept.push_back(from);
         if ((before >= 0) == (after >= 0)) continue;
         const double share = before / (before - after);
         kept.push_back({from.at + (to.at - from.at) * share, from.uv + (to.uv - from.uv) * share});
     }
-    polygon = std::move(kept);
+    std::swap(corners, kept);
 }
 
 void cut(Polygon& polygon, const Matrix& toRect, const Rect& rect) {
+    // Most polygons lie wholly inside, which one look at each corner tells.
+    if (std::all_of(polygon.corners.begin(), polygon.corners.end(), [&](const Corner& corner) {
+            const Point p = toRect * corner.at;
+            return p.x - rect.x >= 0 && rect.right() - p.x >= 0 && p.y - rect.y >= 0 && rect.bottom() - p.y >= 0;
+        }))
+        return;
     cut(polygon, [&](Point p) { return (toRect * p).x - rect.x; });
     cut(polygon, [&](Point p) { return rect.right() - (toRect * p).x; });
     cut(polygon, [&](Point p) { return (toRect * p).y - rect.y; });
     cut(polygon, [&](Point p) { return rect.bottom() - (toRect * p).y; });
 }
 
-Polygon cornersOf(const Shape& shape) {
-    const Bitmap* bitmap = shape.material.bitmap.get();
-    const Matrix toUv = bitmap ? Matrix{1.0 / bitmap->width, 0, 0, 1.0 / bitmap->height} : Matrix{};
+void setCornersOf(const Shape& shape, const Matrix& toUv, std::vector<Corner>& corners) {
     const auto corner = [&](double across, double down) {
         const auto within = [&](const Rect& r) { return Point{r.x + across * r.width, r.y + down * r.height}; };
         return Corner{shape.matrix * within(shape.rect), toUv * within(shape.region)};
     };
-    return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    corners.clear();
+    for (const auto& [across, down] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        corners.push_back(corner(across, down));
 }
 
 // The whole pixels that the shape is certain to paint over.
@@ -76,55 +97,60 @@ std::array<uint8_t, 4> premultiplied(Color color, double alpha) {
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 
-}  // namespace
+// The calls being put together, bottom first. The triangles of all of them lie in one list in the order they were
+// made, and each call keeps a chain of its parts in it, so that a shape joining an earlier call moves nothing.
+class Calls {
+public:
+    // Room for so many quads.
+    explicit Calls(size_t quads) { made_.reserve(6 * quads); }
+    void add(const Shape& shape, const Rect& window, bool isOpaque);
+    void finish(Mesh& mesh);
 
-Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width), height(height) {
-    struct Visible {
-        const Shape* shape;
-        Rect window;
-        bool isOpaque;
+private:
+    static constexpr size_t kNone = SIZE_MAX;
+    // What one shape adds to a call: where its triangles may reach, and which of the triangles they are.
+    struct Part {
+        Rect place;
+        size_t first, count, next = kNone;
     };
-    const Rect target{0, 0, 1.0 * width, 1.0 * height};
-    std::vector<Visible> visible;
-    std::vector<Rect> pieces;
-    seen.resize(shapes.size());
-    // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
-    // the linter's compiler cannot read with this standard library.
-    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {  // NOLINT(modernize-loop-convert)
-        const Rect r = shape->matrix * shape->rect;
-        const Rect window = Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()))
-                                .intersection(target);
-        if (r.isEmpty() || window.isEmpty()) continue;
-        pieces = {window};
-        for (const Rect& cover : covers) subtract(pieces, cover);
-        const Rect cover = coverOf(*shape).intersection(target);
-        const bool isLarge = areaOf(cover) >= kSmallestCover;
-        Rect& shows = seen[static_cast<size_t>(shapes.rend() - shape - 1)];
-        for (const Rect& piece : pieces) {
-            visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
-            shows = shows.isEmpty() ? piece : shows.united(piece);
-        }
-        if (isLarge && !pieces.empty()) covers.push_back(cover);
-    }
-    std::vector<Pending> pending;
-    for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)  // NOLINT(modernize-loop-convert)
-        add(pending, *piece->shape, piece->window, piece->isOpaque);
-    for (Pending& batch : pending) {
-        batches.push_back({std::move(batch.material), vertices.size(), batch.vertices.size()});
-        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
-    }
+    struct Call {
+        Material material;
+        Rect all;
+        size_t first, last;  // parts
+        size_t count = 0;    // vertices
+    };
+
+    bool overlaps(const Call& call, const Rect& bounds) const;
+
+    std::vector<Call> calls_;
+    std::vector<Part> parts_;
+    std::vector<Mesh::Vertex> made_;
+    Polygon polygon_;
+    // Those of the last shape, which those of the next are likely to be.
+    const Bitmap* bitmap_ = nullptr;
+    Matrix toUv_;
+    Color color_ = 0xFFFFFF;
+    double alpha_ = 1;
+    std::array<uint8_t, 4> premultiplied_ = premultiplied(color_, alpha_);
+};
+
+bool Calls::overlaps(const Call& call, const Rect& bounds) const {
+    if (!call.all.intersects(bounds)) return false;
+    for (size_t part = call.first; part != kNone; part = parts_[part].next)
+        if (parts_[part].place.intersects(bounds)) return true;
+    return false;
 }
 
-bool Mesh::Pending::overlaps(const Rect& bounds) const {
-    return all.intersects(bounds) &&
-           std::any_of(places.begin(), places.end(), [&](const Rect& place) { return place.intersects(bounds); });
-}
-
-void Mesh::add(std::vector<Pending>& pending, const Shape& shape, const Rect& window, bool isOpaque) {
-    Polygon polygon = cornersOf(shape);
-    cut(polygon, {}, window);
+void Calls::add(const Shape& shape, const Rect& window, bool isOpaque) {
+    if (const Bitmap* bitmap = shape.material.bitmap.get(); bitmap != bitmap_) {
+        bitmap_ = bitmap;
+        toUv_ = bitmap ? Matrix{1.0 / bitmap->width, 0, 0, 1.0 / bitmap->height} : Matrix{};
+    }
+    setCornersOf(shape, toUv_, polygon_.corners);
+    cut(polygon_, {}, window);
     for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get())
-        cut(polygon, clip->fromTarget, clip->rect);
+        cut(polygon_, clip->fromTarget, clip->rect);
+    const std::vector<Corner>& polygon = polygon_.corners;
     if (polygon.size() < 3) return;
 
     Material material = shape.material;
@@ -138,23 +164,94 @@ void Mesh::add(std::vector<Pending>& pending, const Shape& shape, const Rect& wi
 
     // The shape joins an earlier call of its material if nothing drawn after that call lies where the shape does,
     // which keeps what covers what: each call costs more than many triangles do.
-    Pending* joined = nullptr;
-    for (size_t back = 0; back < std::min(pending.size(), kLookBack); ++back) {
-        Pending& batch = pending[pending.size() - 1 - back];
-        if (batch.material == material) {
-            joined = &batch;
+    Call* joined = nullptr;
+    for (size_t back = 0; back < std::min(calls_.size(), kLookBack); ++back) {
+        Call& call = calls_[calls_.size() - 1 - back];
+        if (call.material == material) {
+            joined = &call;
             break;
         }
-        if (batch.overlaps(bounds)) break;
+        if (overlaps(call, bounds)) break;
     }
-    if (!joined) joined = &pending.emplace_back(Pending{material});
-    joined->places.push_back(bounds);
-    joined->all = joined->places.size() == 1 ? bounds : joined->all.united(bounds);
-    const std::array<uint8_t, 4> color = premultiplied(shape.color, shape.alpha);
+    const size_t part = parts_.size();
+    parts_.push_back({bounds, made_.size(), 3 * (polygon.size() - 2)});
+    if (joined) {
+        parts_[joined->last].next = part;
+        joined->all = joined->all.united(bounds);
+    } else {
+        joined = &calls_.emplace_back(Call{std::move(material), bounds, part});
+    }
+    joined->last = part;
+    joined->count += parts_.back().count;
+    if (shape.color != color_ || shape.alpha != alpha_) {
+        color_ = shape.color, alpha_ = shape.alpha;
+        premultiplied_ = premultiplied(color_, alpha_);
+    }
+    const std::array<uint8_t, 4>& color = premultiplied_;
     for (size_t i = 2; i < polygon.size(); ++i)
         for (const auto& [at, uv] : {polygon[0], polygon[i - 1], polygon[i]})
-            joined->vertices.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                                        static_cast<float>(uv.y), color});
+            made_.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                             static_cast<float>(uv.y), color});
+}
+
+void Calls::finish(Mesh& mesh) {
+    mesh.batches.reserve(calls_.size());
+    mesh.vertices.reserve(made_.size());
+    for (Call& call : calls_) {
+        mesh.batches.push_back({std::move(call.material), mesh.vertices.size(), call.count});
+        // Parts that follow each other in the list are copied at once.
+        size_t first = parts_[call.first].first, end = first;
+        for (size_t part = call.first; part != kNone; part = parts_[part].next) {
+            if (parts_[part].first != end) {
+                mesh.vertices.insert(mesh.vertices.end(), made_.begin() + first, made_.begin() + end);
+                first = end = parts_[part].first;
+            }
+            end += parts_[part].count;
+        }
+        mesh.vertices.insert(mesh.vertices.end(), made_.begin() + first, made_.begin() + end);
+    }
+}
+
+}  // namespace
+
+Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width), height(height) {
+    struct Visible {
+        const Shape* shape;
+        Rect window;
+        bool isOpaque;
+    };
+    const Rect target{0, 0, 1.0 * width, 1.0 * height};
+    std::vector<Visible> visible;
+    visible.reserve(shapes.size());
+    std::vector<Rect> pieces;
+    seen.resize(shapes.size());
+    // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
+    // the linter's compiler cannot read with this standard library.
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {  // NOLINT(modernize-loop-convert)
+        const Rect r = shape->matrix * shape->rect;
+        const Rect window = Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()))
+                                .intersection(target);
+        if (r.isEmpty() || window.isEmpty()) continue;
+        pieces.clear();
+        pieces.push_back(window);
+        // The pieces lie in the window, whose edges are whole pixels as theirs are, so a cover clear of it cuts none.
+        for (const Rect& cover : covers) {
+            if (pieces.empty()) break;
+            if (cover.intersects(window)) subtract(pieces, cover);
+        }
+        const Rect cover = coverOf(*shape).intersection(target);
+        const bool isLarge = areaOf(cover) >= kSmallestCover;
+        Rect& shows = seen[static_cast<size_t>(shapes.rend() - shape - 1)];
+        for (const Rect& piece : pieces) {
+            visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
+            shows = shows.isEmpty() ? piece : shows.united(piece);
+        }
+        if (isLarge && !pieces.empty()) covers.push_back(cover);
+    }
+    Calls calls(visible.size());
+    for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)  // NOLINT(modernize-loop-convert)
+        calls.add(*piece->shape, piece->window, piece->isOpaque);
+    calls.finish(*this);
 }
 
 Mesh Mesh::within(std::span<const Rect> regions) const {

@@ -72,18 +72,6 @@ public:
     std::vector<Rect> seen;
     // Whole pixels that an opaque picture paints over, itself or through those that cover it in turn.
     std::vector<Rect> covers;
-
-private:
-    // A call that is still being put together, and the places of its triangles.
-    struct Pending {
-        Material material;
-        std::vector<Vertex> vertices;
-        std::vector<Rect> places;
-        Rect all;
-        bool overlaps(const Rect& bounds) const;
-    };
-
-    void add(std::vector<Pending>& pending, const Shape& shape, const Rect& window, bool isOpaque);
 };
 
 }  // namespace platform
