@@ -49,15 +49,16 @@ public:
 std::vector<Shape> Flattener::flatten(const Node& root) {
     for (auto* kept : {&results_, &partHalos_})
         for (auto& [node, result] : *kept) result.isUsed = false;
-    std::vector<Shape> shapes = shapesOf(root, {});
+    std::vector<Shape> shapes = shapesOf(root, {}, lastCount_);
     if (glyphs.isFull()) {
         glyphs.clear();
         results_.clear();
         partHalos_.clear();
-        shapes = shapesOf(root, {});
+        shapes = shapesOf(root, {}, lastCount_);
     }
     for (auto* kept : {&results_, &partHalos_})
         std::erase_if(*kept, [](const auto& entry) { return !entry.second.isUsed; });
+    lastCount_ = shapes.size();
     return shapes;
 }
 
@@ -68,9 +69,10 @@ FilterResult* Flattener::resultOf(const Bitmap& bitmap) {
     return nullptr;
 }
 
-std::vector<Shape> Flattener::shapesOf(const Node& node, const Matrix& matrix) {
+std::vector<Shape> Flattener::shapesOf(const Node& node, const Matrix& matrix, size_t expected) {
     const State outerState = std::exchange(state_, {matrix});
     std::vector<Shape> outerShapes = std::exchange(shapes_, {});
+    shapes_.reserve(expected);
     node.paint(*this);
     state_ = outerState;
     return std::exchange(shapes_, std::move(outerShapes));

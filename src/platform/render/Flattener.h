@@ -55,10 +55,12 @@ private:
     FilterResult& keep(FilterResult& result, const Node& node, const Filter& filter, double deviation,
                        double largestScale, double tolerance);
     void refresh(FilterResult& result, const Node& node, const Filter& filter, double scale);
-    std::vector<Shape> shapesOf(const Node& node, const Matrix& matrix);
+    // Room is made for `expected` shapes, which saves growing the list of a whole frame as it fills.
+    std::vector<Shape> shapesOf(const Node& node, const Matrix& matrix, size_t expected = 0);
 
     State state_;
     std::vector<Shape> shapes_;
+    size_t lastCount_ = 0;  // of the last frame
     std::unordered_map<const Node*, FilterResult> results_, partHalos_;
 };
 
