@@ -26,6 +26,7 @@ struct Rect {
     double bottom() const { return y + height; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
     bool isEmpty() const { return !(width > 0 && height > 0); }
+    double area() const { return isEmpty() ? 0 : width * height; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
     // Whether the two share an area greater than zero.
     bool intersects(const Rect& other) const { return !intersection(other).isEmpty(); }

@@ -9,8 +9,6 @@ constexpr double kNear = 16, kMostRegions = 8, kLargestShare = 0.6;
 // Joined, two rectangles may cover this much more than the two do.
 constexpr double kLeastWorthJoining = 1.1;
 
-double areaOf(const Rect& r) { return r.width * r.height; }
-
 bool sameClip(const Clip* a, const Clip* b) {
     for (; a && b; a = a->outer.get(), b = b->outer.get())
         if (a != b && (a->fromTarget != b->fromTarget || a->rect != b->rect)) return false;
@@ -45,7 +43,7 @@ public:
         for (size_t i = 0; i < rects_.size();) {
             const Rect joined = grown.united(rects_[i]);
             if (rects_[i].grown(kNear).intersects(grown) &&
-                areaOf(joined) <= kLeastWorthJoining * (areaOf(grown) + areaOf(rects_[i]))) {
+                joined.area() <= kLeastWorthJoining * (grown.area() + rects_[i].area())) {
                 grown = joined;
                 rects_.erase(rects_.begin() + static_cast<ptrdiff_t>(i));
                 i = 0;
@@ -63,8 +61,8 @@ public:
 
     std::vector<Rect> take() {
         double area = 0;
-        for (const Rect& r : rects_) area += r.width * r.height;
-        if (area > kLargestShare * target_.width * target_.height) return {target_};
+        for (const Rect& r : rects_) area += r.area();
+        if (area > kLargestShare * target_.area()) return {target_};
         return std::move(rects_);
     }
 

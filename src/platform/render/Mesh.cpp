@@ -20,8 +20,6 @@ struct Polygon {
     std::vector<double> distances;
 };
 
-double areaOf(const Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; }
-
 // Keeps the side on which `distance` is not negative.
 template <class Distance>
 void cut(Polygon& polygon, Distance distance) {
@@ -82,7 +80,7 @@ Rect coverOf(const Shape& shape) {
 void subtract(std::vector<Rect>& pieces, const Rect& cover) {
     for (size_t i = pieces.size(); i-- > 0;) {
         const Rect piece = pieces[i], hole = piece.intersection(cover);
-        if (hole.isEmpty() || areaOf(hole) < std::min(kSmallestCover, areaOf(piece))) continue;
+        if (hole.isEmpty() || hole.area() < std::min(kSmallestCover, piece.area())) continue;
         pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(i));
         for (const Rect& rest : {Rect::between(piece.x, piece.y, piece.right(), hole.y),
                                  Rect::between(piece.x, hole.bottom(), piece.right(), piece.bottom()),
@@ -240,7 +238,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
             if (cover.intersects(window)) subtract(pieces, cover);
         }
         const Rect cover = coverOf(*shape).intersection(target);
-        const bool isLarge = areaOf(cover) >= kSmallestCover;
+        const bool isLarge = cover.area() >= kSmallestCover;
         Rect& shows = seen[static_cast<size_t>(shapes.rend() - shape - 1)];
         for (const Rect& piece : pieces) {
             visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});

@@ -60,7 +60,7 @@ bool Renderer::draw(const Stage& stage) {
 
 double Renderer::redrawnShare() const {
     double area = 0;
-    for (const Rect& region : redrawn_) area += region.width * region.height;
+    for (const Rect& region : redrawn_) area += region.area();
     return shown_.width > 0 ? area / (1.0 * shown_.width * shown_.height) : 0;
 }
 
