@@ -37,18 +37,25 @@ void paint(const Picture& picture, Pixels& canvas) {
     throw Fault(picture.source + ": " + message);
 }
 
-// What is not transparent, with one clear pixel around it so that edges stay smooth when the picture is turned.
-Area inkedArea(const Pixels& pixels) {
+// The box of the pixels other than `around`, with a pixel's margin for filtering within the picture; empty if there
+// are none.
+Area boxOfOthers(const Pixels& pixels, uint32_t around) {
     int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x) {
-            if (pixels.at(x, y) == 0) continue;
+            if (pixels.at(x, y) == around) continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = y;
         }
-    if (right < 0) return {0, 0, 1, 1};
+    if (right < 0) return {};
     left = std::max(left - 1, 0), top = std::max(top - 1, 0);
     return {left, top, std::min(right + 2, pixels.width) - left, std::min(bottom + 2, pixels.height) - top};
+}
+
+// What is not transparent, with one clear pixel around it so that edges stay smooth when the picture is turned.
+Area inkedArea(const Pixels& pixels) {
+    const Area inked = boxOfOthers(pixels, 0);
+    return inked.width > 0 ? inked : Area{0, 0, 1, 1};
 }
 
 // Row by row, the largest rectangle under the histogram of opaque runs that end in that row.
@@ -81,18 +88,7 @@ void findFill(Picture& picture) {
     const Pixels& pixels = picture.pixels;
     const uint32_t corner = pixels.at(0, 0);
     if (corner >> 24 == 0) return;
-    int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x) {
-            if (pixels.at(x, y) == corner) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = y;
-        }
-    Area detail;
-    if (right >= 0) {
-        left = std::max(left - 1, 0), top = std::max(top - 1, 0);
-        detail = {left, top, std::min(right + 2, pixels.width) - left, std::min(bottom + 2, pixels.height) - top};
-    }
+    const Area detail = boxOfOthers(pixels, corner);
     const int all = pixels.width * pixels.height, filled = all - detail.width * detail.height;
     if (filled < kLeastFilledPixels || filled < kLeastFilledShare * all) return;
     picture.fill = corner;
