@@ -224,6 +224,101 @@ TEST_F(Render, AFrameDrawnAnewWhereItChangedLooksLikeOneDrawnWhole) {
     }
 }
 
+// Idle motion comes round to frames it showed before; the places it redraws are then copied from how they were kept,
+// and look as if drawn, also once a picture that they show has changed.
+TEST_F(Render, PlacesThatComeRoundAgainAreCopiedAndLookAsDrawn) {
+    stage().add<Quad>(1000, 560, 0x203040);
+    auto& canvas = stage().add<RenderTexture>(100, 100);
+    canvas.setPosition(320, 180);
+    canvas.draw(Image(plain(100, 0x0000FFFF)));
+    Sprite& figure = stage().add<Sprite>({300, 200});
+    Quad& arm = figure.add<Quad>(120, 30, 0xFF8000);
+    figure.add<Quad>({0, 40}, 60, 160, 0x00C0FF);
+    figure.setFilter(Filter::glowOfParts(0xFFFFFF, 1.5, 2));
+    Quad& ball = stage().add<Quad>({700, 300}, 20, 20, 0xFFFFFF);
+    struct Motion {
+        std::string name;
+        std::function<void()> change;  // when what was seen had been kept
+        bool sways, movesTheBall;
+        bool isCopied;  // three times round after the change
+    };
+    const std::vector<Motion> motions = {
+        {"the arm sways", [] {}, true, false, true},
+        {"the canvas beneath the arm is drawn into", [&] { canvas.draw(Image(plain(40, 0xFF0000FF))); }, true, false,
+         true},
+        {"a ball moves on, never where it was", [] {}, false, true, false},
+    };
+    const std::array<double, 4> turns = {0.1, 0.2, 0.3, 0.2};
+    Sandbox::renderer();  // for its context
+    for (const bool windowKeepsPixels : {false, true}) {
+        Renderer renderer(windowKeepsPixels);
+        renderer.draw(stage());
+        for (const auto& [name, change, sways, movesTheBall, isCopied] : motions) {
+            const std::string where = name + (windowKeepsPixels ? " in a window that keeps" : "");
+            ball.setX(600);
+            std::vector<std::pair<double, double>> shown;  // the arm's turn and the ball's place, from the change on
+            std::vector<Pixels> frames;
+            // Seen once, kept the second time round, copied from then on; anew once the canvas has changed.
+            for (int round = 0; round < 6; ++round)
+                for (const double turn : turns) {
+                    if (round == 2 && turn == turns[0]) change();
+                    if (sways) arm.setRotation(turn);
+                    if (movesTheBall) ball.setX(ball.x() + 5);
+                    step();
+                    ASSERT_TRUE(renderer.draw(stage())) << where;
+                    if (round == 5) {
+                        EXPECT_EQ(renderer.copiedRegions() > 0, isCopied) << where;
+                    }
+                    if (round < 2) continue;
+                    shown.emplace_back(arm.rotation(), ball.x());
+                    frames.push_back(renderer.keptFrame());
+                }
+            // Each of those frames drawn whole, which also forgets what was kept.
+            for (size_t i = 0; i < frames.size(); ++i) {
+                arm.setRotation(shown[i].first);
+                ball.setX(shown[i].second);
+                renderer.invalidate();
+                renderer.draw(stage());
+                const Pixels whole = renderer.keptFrame();
+                int differing = 0;
+                for (size_t at = 0; at < whole.rgba.size(); at += 4)
+                    differing += !std::equal(&frames[i].rgba[at], &frames[i].rgba[at] + 3, &whole.rgba[at]);
+                EXPECT_EQ(differing, 0) << where << ", frame " << i;
+            }
+        }
+    }
+}
+
+TEST(KeptRegions, KeepsWhatComesRoundAgainWithinItsRoom) {
+    const Rect place{0, 0, 10, 10};  // 400 bytes
+    const Mesh content;
+    struct Case {
+        std::string name;
+        std::vector<std::pair<size_t, int>> before;  // keys drawn, and frames gone by after each
+        size_t key;
+        bool isAdmitted;
+    };
+    const std::vector<Case> cases = {
+        {"seen for the first time", {}, 1, false},
+        {"seen before", {{1, 1}}, 1, true},
+        {"seen long ago", {{1, 300}}, 1, false},
+        {"no room while the kept ones show", {{1, 1}, {1, 1}, {2, 1}, {2, 1}, {3, 1}}, 3, false},
+        {"room made by one not shown for long", {{1, 1}, {1, 250}, {2, 1}, {2, 1}, {3, 1}}, 3, true},
+    };
+    for (const auto& [name, before, key, isAdmitted] : cases) {
+        KeptRegions regions(800);
+        for (const auto& [drawn, frames] : before) {
+            regions.nextFrame();
+            if (!regions.find(drawn, place, content) && regions.admits(drawn, place))
+                regions.keep(drawn, {place, content, nullptr, false});
+            for (int frame = 1; frame < frames; ++frame) regions.nextFrame();
+        }
+        regions.nextFrame();
+        EXPECT_EQ(regions.admits(key, place), isAdmitted) << name;
+        EXPECT_LE(regions.bytes(), 800) << name;
+    }
+}
+
 // A picture joins an earlier call of its sheet unless something drawn since lies where it does, so the order in which
 // things cover each other stays.
 TEST_F(Render, PicturesOfTwoSheetsTakeACallEachWhereTheyLieApartAndKeepTheirOrderWhereTheyOverlap) {

@@ -95,17 +95,22 @@ Gpu::~Gpu() {
 }
 
 GLuint Gpu::textureOf(const std::shared_ptr<Bitmap>& bitmap) {
-    Upload& upload = uploads_[bitmap.get()];
-    if (!upload.bitmap.expired()) return upload.texture;
-    upload.bitmap = bitmap;
-    if (upload.texture == 0) glGenTextures(1, &upload.texture);
-    glBindTexture(GL_TEXTURE_2D, upload.texture);
-    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    const auto found = uploads_.find(bitmap.get());
+    if (found != uploads_.end() && !found->second.bitmap.expired()) return found->second.texture;
+    const GLuint texture = bindTextureFor(bitmap, GL_LINEAR);
     const Pixels pixels = bitmap->takePixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.rgba.data());
+    return texture;
+}
+
+GLuint Gpu::bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter) {
+    Upload& upload = uploads_[bitmap.get()];
+    upload.bitmap = bitmap;
+    if (upload.texture == 0) glGenTextures(1, &upload.texture);
+    glBindTexture(GL_TEXTURE_2D, upload.texture);
+    for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, which, filter);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     return upload.texture;
 }
 
@@ -165,6 +170,16 @@ void Gpu::redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::s
         drawBatches(mesh, projection);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::keep(const std::shared_ptr<Bitmap>& target, int targetHeight, const Rect& part,
+               const std::shared_ptr<Bitmap>& into) {
+    bindTarget(target);
+    // Copied back pixel for pixel, so the nearest texel is the one, and the cheapest to read.
+    bindTextureFor(into, GL_NEAREST);
+    // The window has no alpha to copy, and the kept frame's is opaque throughout.
+    const int bottom = target ? toInt(part.y) : targetHeight - toInt(part.bottom());
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, toInt(part.x), bottom, toInt(part.width), toInt(part.height), 0);
 }
 
 void Gpu::patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels) {

@@ -24,6 +24,10 @@ public:
     Pixels read(const std::shared_ptr<Bitmap>& bitmap);
     // The bottom left part of the window of that size, top row first.
     Pixels readWindow(int width, int height);
+    // Copies a part of the target, the window without one, into the bitmap, which only Copy draws from then on. The
+    // window's rows come bottom first.
+    void keep(const std::shared_ptr<Bitmap>& target, int targetHeight, const Rect& part,
+              const std::shared_ptr<Bitmap>& into);
     // Frees the textures of bitmaps that no longer exist.
     void releaseUnused();
 
@@ -39,6 +43,8 @@ private:
 
     // Uploads the bitmap when it is first used.
     GLuint textureOf(const std::shared_ptr<Bitmap>& bitmap);
+    // The bitmap's texture, made if need be, bound and to be read so between texels.
+    GLuint bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter);
     void bindTarget(const std::shared_ptr<Bitmap>& target);
     // Binds the target and the mesh's vertices, and answers the projection.
     std::array<float, 4> begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target);

@@ -42,11 +42,15 @@ bool Renderer::draw(const Stage& stage) {
         frame_ = std::make_shared<Bitmap>(mesh.width, mesh.height);
         regions = {whole};
     }
-    // Of a part, only the triangles that reach it are drawn, which takes fewer calls.
+    const std::shared_ptr<Bitmap>& target = windowKeepsPixels_ ? nullptr : frame_;
     const bool isWhole = regions.size() == 1 && regions[0] == whole;
-    Mesh part;
-    if (!isWhole) part = mesh.within(regions);
-    gpu_->redraw(isWhole ? mesh : part, windowKeepsPixels_ ? nullptr : frame_, regions);
+    // What was kept may show pictures as they no longer are, and a frame drawn whole is most likely another scene.
+    if (std::exchange(picturesChanged_, false) || isWhole) kept_.clear();
+    copied_ = 0;
+    if (isWhole)
+        gpu_->redraw(mesh, target, regions);
+    else
+        redrawParts(mesh, target, regions);
     if (!windowKeepsPixels_) {
         const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
         gpu_->draw({{&copy, 1}, mesh.width, mesh.height}, nullptr, false);
@@ -56,6 +60,41 @@ bool Renderer::draw(const Stage& stage) {
     shownShapes_ = std::move(shapes);
     gpu_->releaseUnused();
     return true;
+}
+
+void Renderer::redrawParts(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, const std::vector<Rect>& regions) {
+    struct ToKeep {
+        size_t key;
+        Rect region;
+        Mesh content;
+    };
+    kept_.nextFrame();
+    std::vector<Shape> copies;
+    std::vector<Rect> drawn;
+    std::vector<ToKeep> toKeep;
+    for (const Rect& region : regions) {
+        Mesh content = mesh.within({&region, 1});
+        const size_t key = KeptRegions::keyOf(region, content);
+        if (const KeptRegions::Kept* kept = kept_.find(key, region, content)) {
+            const Rect all{0, kept->isUpsideDown ? region.height : 0, region.width,
+                           kept->isUpsideDown ? -region.height : region.height};
+            copies.push_back({{Shader::Copy, kept->pixels, true}, {}, region, all});
+            continue;
+        }
+        drawn.push_back(region);
+        // Larger places are those of a scene on its way in or out, rather than of one at rest.
+        if (4 * region.area() <= 1.0 * mesh.width * mesh.height && kept_.admits(key, region))
+            toKeep.push_back({key, region, std::move(content)});
+    }
+    if (!copies.empty()) gpu_->draw({copies, mesh.width, mesh.height}, target, false);
+    // Of a part, only the triangles that reach it are drawn, which takes fewer calls.
+    if (!drawn.empty()) gpu_->redraw(mesh.within(drawn), target, drawn);
+    for (ToKeep& keeping : toKeep) {
+        auto pixels = std::make_shared<Bitmap>(toInt(keeping.region.width), toInt(keeping.region.height));
+        gpu_->keep(target, mesh.height, keeping.region, pixels);
+        kept_.keep(keeping.key, {keeping.region, std::move(keeping.content), std::move(pixels), !target});
+    }
+    copied_ = copies.size();
 }
 
 double Renderer::redrawnShare() const {
@@ -90,17 +129,24 @@ Pixels Renderer::keptFrame() {
 // Brings every bitmap that the mesh shows up to date.
 std::unordered_set<const Bitmap*> Renderer::prepare(const Mesh& mesh) {
     GlyphCache& glyphs = flattener_.glyphs;
-    for (const auto& [x, y, pixels] : std::exchange(glyphs.patches, {})) gpu_->patch(glyphs.sheet, x, y, pixels);
+    for (const auto& [x, y, pixels] : std::exchange(glyphs.patches, {})) {
+        gpu_->patch(glyphs.sheet, x, y, pixels);
+        picturesChanged_ = true;
+    }
     std::unordered_set<const Bitmap*> repainted;
     for (const Mesh::Batch& batch : mesh.batches) {
         const std::shared_ptr<Bitmap>& bitmap = batch.material.bitmap;
         if (!bitmap || !bitmap->isCanvas()) continue;
         if (!bitmap->strokes.empty()) {
+            picturesChanged_ = true;
             repainted.insert(bitmap.get());
             applyStrokes(bitmap);
         }
         FilterResult* result = flattener_.resultOf(*bitmap);
-        if (result && !result->pending.empty()) applyFilter(*result);
+        if (result && !result->pending.empty()) {
+            picturesChanged_ = true;
+            applyFilter(*result);
+        }
     }
     return repainted;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/render/Flattener.h"
+#include "platform/render/KeptRegions.h"
 
 namespace platform {
 
@@ -33,6 +34,8 @@ public:
     size_t drawCalls() const { return shown_.batches.size(); }
     // The share of the window that the last frame drew anew, from 0 to 1.
     double redrawnShare() const;
+    // Of the places that the last frame drew anew, those copied from how they were kept rather than drawn.
+    size_t copiedRegions() const { return copied_; }
     // The frame's triangles: all the work of a frame that is not OpenGL's.
     Mesh build(const Stage& stage);
 
@@ -41,6 +44,8 @@ private:
     std::unordered_set<const Bitmap*> prepare(const Mesh& mesh);
     void applyStrokes(const std::shared_ptr<Bitmap>& canvas);
     void applyFilter(FilterResult& result);
+    // Copies the regions that are to show what was kept of them, and draws the others.
+    void redrawParts(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, const std::vector<Rect>& regions);
 
     std::unique_ptr<Gpu> gpu_;
     Flattener flattener_;
@@ -52,6 +57,10 @@ private:
     std::shared_ptr<Bitmap> frame_;  // for a window that does not keep its pixels
     int glyphClears_ = 0;
     std::vector<Rect> redrawn_;
+    // A cycle of the avatar's sways in the room at 1920 by 1080 takes 22 MB.
+    KeptRegions kept_{24 << 20};
+    bool picturesChanged_ = false;  // since the last frame
+    size_t copied_ = 0;
 };
 
 }  // namespace platform
