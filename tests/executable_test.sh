@@ -4,7 +4,7 @@
 set -euo pipefail
 build=$(readlink -f "$1")
 tools=$(dirname "$(readlink -f "$0")")/../tools
-[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' "$0" "$@"
+[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 2000x1200x24' "$0" "$@"
 
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
 XDG_DATA_HOME=$(mktemp -d)
@@ -26,6 +26,18 @@ await() {
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.5; }
+
+# Whether the window's bottom row, as the X server shows it, holds a picture: the street beneath the main menu is never
+# one colour throughout, as a frame placed as in a buffer of another height leaves it.
+bottom_is_drawn() {
+    xwd -silent -id "$window" | python3 -c '
+import struct, sys
+d = sys.stdin.buffer.read()
+header, width, height, line, colours = (struct.unpack(">I", d[o : o + 4])[0] for o in (0, 16, 20, 48, 76))
+row = d[header + 12 * colours + (height - 1) * line :][:line]
+step = line // width
+sys.exit(len({row[x * step : x * step + 3] for x in range(width)}) < 3)'
+}
 
 for fault in "KIVOR_WINDOW_SIZE=small:window_size" "DISPLAY=:no display"; do
     env -u WAYLAND_DISPLAY "${fault%:*}" "$build/kivor" >"$log" 2>&1 && fail "it started with ${fault%:*}"
@@ -54,11 +66,13 @@ await "Action: save"
 await "Ad failed to load"
 ! grep -q "Не удалось подключиться" "$log" || fail "it did not reach its server"
 # A window that keeps its pixels between frames is drawn into at its new size once it has been resized, both ways.
+xdotool windowmove "$window" 0 0
 for size in "1920 1080" "1000 730"; do
     xdotool windowsize "$window" $size
     await "WidthStage: ${size% *}"
     sleep 1
     kill -0 "$(pgrep -f "^$build/kivor$" | head -1)" 2>/dev/null || fail "it ended when the window became ${size/ /x}"
+    bottom_is_drawn || fail "the window was not drawn whole at ${size/ /x}"
 done
 [[ -s $XDG_DATA_HOME/kivor/sst.vemt ]] || fail "there is no save"
 # A second copy says that the first one holds the career, and leaves the save alone.

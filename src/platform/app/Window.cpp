@@ -156,14 +156,16 @@ void Window::present(const Stage& stage) {
     const bool isSeen = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
     if (!isSeen || !renderer_->draw(stage)) return;
     const Point size{stage.stageWidth(), stage.stageHeight()};
-    if (showPart_ && size == shownSize_) {
+    if (showPart_ && size == shownSize_ && swapsAtSize_ >= kSwapsToTakeASize) {
         for (const Rect& part : renderer_->redrawn()) showPart_(part, toInt(size.y));
         return;
     }
-    // The drawing buffer takes the window's new size only at a swap, so the first frame at a size is swapped, and the
-    // next is drawn whole into the buffer of that size.
+    // The drawing buffer takes the window's new size only at a swap, and the frame drawn after the first one is still
+    // placed as in a buffer of the old height; so the first frames at a size are swapped, and the next is drawn whole
+    // into the buffer of that size.
     SDL_GL_SwapWindow(window_);
     if (!showPart_) return;
+    swapsAtSize_ = size == shownSize_ ? swapsAtSize_ + 1 : 1;
     shownSize_ = size;
     renderer_->invalidate();
 }

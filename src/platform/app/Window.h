@@ -42,7 +42,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     // Copies a part of the drawing buffer into the window, which then keeps the rest, if the system can.
     std::function<void(const Rect&, int windowHeight)> showPart_;
+    static constexpr int kSwapsToTakeASize = 2;
     Point shownSize_;  // of the frame that the drawing buffer was last swapped at
+    int swapsAtSize_ = 0;
     Point pointer_;
     bool isOpen_ = true;
 };
