@@ -19,6 +19,7 @@ namespace {
 constexpr double kStepMs = 1000.0 / kStepsPerSecond;
 // After a stall the game catches up by this many steps, and lets the rest of the lost time go.
 constexpr int kMostStepsAtOnce = 6;
+constexpr const char* kSoftwareDrawingThreads = "4";
 
 std::string taken(char* text) {
     std::string copy = text ? text : "";
@@ -90,6 +91,11 @@ std::function<void(const Rect&, int)> partialShowing() {
 }
 
 void startVideo() {
+    // Without a graphics driver, OpenGL is drawn in software, by a thread for each processor. A game that mostly
+    // redraws small places pays more for waking them all at every frame than they save: with four rather than fifteen,
+    // the screens at rest took about two thirds of the time, and a whole frame of 1920 by 1080 still takes under 15 ms.
+    // A number that the player has set stands.
+    setenv("LP_NUM_THREADS", kSoftwareDrawingThreads, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fatal(std::string("there is no display: ") + SDL_GetError());
     // SDL falls back to drawing into nothing, which is only of use to someone who asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
