@@ -384,6 +384,51 @@ TEST_F(Render, APictureOfOneColourAroundABoxLooksTheSameDrawnPlainly) {
         }
 }
 
+// Where a picture lies texel for pixel the nearest texel is read, which is what filtering gives there too; elsewhere,
+// and where it is reduced by reading between texels on purpose, pictures stay filtered.
+TEST_F(Render, APictureLyingTexelForPixelIsReadNearestAndOnlyThere) {
+    const auto stripes = [] {  // black and white columns
+        Pixels pixels{8, 8};
+        for (int i = 0; i < 64; ++i)
+            for (const int channel : {i % 2 * 255, i % 2 * 255, i % 2 * 255, 255})
+                pixels.rgba.push_back(static_cast<uint8_t>(channel));
+        return pixels;
+    };
+    const Rect whole{0, 0, 8, 8};
+    const Texture texture{std::make_shared<Bitmap>(8, 8, stripes), whole, 8, 8, whole, whole, "stripes"};
+    struct Place {
+        std::string name;
+        Point at;
+        double scale;
+        bool isNearest;
+        int grey;  // at the pixel one right of the left edge
+    };
+    const std::vector<Place> places = {
+        {"on whole pixels", {10, 10}, 1, true, 255},
+        {"half a pixel across", {10.5, 10}, 1, false, 128},
+        {"twice the size", {10, 10}, 2, false, 64},
+    };
+    for (const auto& [name, at, scale, isNearest, grey] : places) {
+        stage().dropChildren();
+        Image& image = stage().add<Image>(texture);
+        image.setPosition(at.x, at.y);
+        image.setScale(scale, scale);
+        step();
+        const Mesh mesh = renderer().build(stage());
+        ASSERT_EQ(mesh.batches.size(), 1U) << name;
+        EXPECT_EQ(mesh.batches[0].material.isTexelForPixel, isNearest) << name;
+        EXPECT_NEAR(static_cast<int>(Render::at(11, 12) & 0xFF), grey, 3) << name;
+    }
+
+    // The same picture much reduced besides, which reads between texels.
+    stage().dropChildren();
+    stage().add<Image>(texture).setPosition(10, 10);
+    Image& reduced = stage().add<Image>(texture);
+    reduced.setPosition(100, 100);
+    reduced.setScale(0.25, 0.25);
+    EXPECT_NEAR(static_cast<int>(at(100, 100) & 0xFF), 128, 3);
+}
+
 // Shapes of a few materials join earlier calls of theirs, and cuts and covers split them; whatever the mix, a shape's
 // triangles come after those of every shape beneath it that they overlap, where filtering reaches.
 TEST(Mesh, DrawsEachShapeAfterThoseBeneathItThatItOverlaps) {

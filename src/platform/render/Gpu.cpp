@@ -109,6 +109,7 @@ GLuint Gpu::bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter) 
     upload.bitmap = bitmap;
     if (upload.texture == 0) glGenTextures(1, &upload.texture);
     glBindTexture(GL_TEXTURE_2D, upload.texture);
+    upload.filter = filter;
     for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, which, filter);
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     return upload.texture;
@@ -125,6 +126,16 @@ void Gpu::use(const Material& material, const std::array<float, 4>& projection) 
     glUniform4fv(program.projection, 1, projection.data());
     glUniform2f(program.parameter, static_cast<float>(material.parameter.x), static_cast<float>(material.parameter.y));
     glBindTexture(GL_TEXTURE_2D, material.bitmap ? textureOf(material.bitmap) : 0);
+    if (material.bitmap) {
+        // The blur and the reduction read between texels on purpose.
+        const bool isNearest = material.shader == Shader::Copy || material.isTexelForPixel;
+        const GLint filter = isNearest ? GL_NEAREST : GL_LINEAR;
+        if (GLint& set = uploads_[material.bitmap.get()].filter; set != filter) {
+            set = filter;
+            for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, which, filter);
+        }
+    }
     (material.isOpaque ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(material.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -39,6 +39,7 @@ private:
     struct Upload {
         std::weak_ptr<Bitmap> bitmap;
         GLuint texture = 0;
+        GLint filter = 0;
     };
 
     // Uploads the bitmap when it is first used.

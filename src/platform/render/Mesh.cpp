@@ -69,6 +69,18 @@ void setCornersOf(const Shape& shape, const Matrix& toUv, std::vector<Corner>& c
         corners.push_back(corner(across, down));
 }
 
+// Whether a picture lies texel for pixel on whole pixels, each pixel's centre on a texel's.
+bool isTexelForPixel(const Shape& shape) {
+    const Matrix& m = shape.matrix;
+    if (shape.material.shader != Shader::Picture || !m.isUpright()) return false;
+    constexpr double kSlack = 1e-6;
+    const auto isWhole = [&](double value) { return std::abs(value - std::round(value)) < kSlack; };
+    const Point at = m * Point{shape.rect.x, shape.rect.y};
+    return std::abs(m.a * shape.rect.width - shape.region.width) < kSlack &&
+           std::abs(m.d * shape.rect.height - shape.region.height) < kSlack && isWhole(at.x - shape.region.x) &&
+           isWhole(at.y - shape.region.y);
+}
+
 // The whole pixels that the shape is certain to paint over.
 Rect coverOf(const Shape& shape) {
     if (shape.alpha < 1 || shape.clip || shape.solid.isEmpty() || !shape.matrix.isUpright()) return {};
@@ -153,6 +165,7 @@ void Calls::add(const Shape& shape, const Rect& window, bool isOpaque) {
 
     Material material = shape.material;
     material.isOpaque = material.isOpaque || isOpaque;
+    material.isTexelForPixel = isTexelForPixel(shape);
     double left = polygon[0].at.x, right = left, top = polygon[0].at.y, bottom = top;
     for (const Corner& corner : polygon) {
         left = std::min(left, corner.at.x), right = std::max(right, corner.at.x);

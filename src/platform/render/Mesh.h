@@ -18,6 +18,8 @@ struct Material {
     std::shared_ptr<Bitmap> bitmap;
     bool isOpaque = false, erases = false;
     Point parameter;  // the halo's gain in x, or the step from one sample of the texture to the next
+    // Each pixel's centre lies on a texel's, so that the nearest texel is all that filtering would give, and cheaper.
+    bool isTexelForPixel = false;
     bool operator==(const Material&) const = default;
 };
 
