@@ -429,6 +429,32 @@ TEST_F(Render, APictureLyingTexelForPixelIsReadNearestAndOnlyThere) {
     EXPECT_NEAR(static_cast<int>(at(100, 100) & 0xFF), 128, 3);
 }
 
+// A picture as it is takes the shader without the tint's product; a faded one or a coloured text still has it.
+TEST_F(Render, PicturesKeepTheirFadeAndTint) {
+    struct Look {
+        std::string name;
+        double alpha;  // of the white picture
+        int grey;      // that it shows over black
+        Color text;
+    };
+    const std::vector<Look> looks = {
+        {"as it is", 1, 255, 0xFFFFFF},
+        {"faded", 0.5, 128, 0xFFFFFF},
+        {"a red text", 1, 255, 0xFF0000},
+    };
+    for (const auto& [name, alpha, grey, text] : looks) {
+        stage().dropChildren();
+        Image& image = stage().add<Image>(plain(20, 0xFFFFFFFF));
+        image.setPosition(10, 10);
+        image.setAlpha(alpha);
+        stage().add<TextField>(40, 40, "Ш", TextFormat{"Franklin Gothic Heavy", 30, text}).setPosition(100, 100);
+        EXPECT_NEAR(static_cast<int>(at(20, 20) & 0xFF), grey, 2) << name;
+        Color brightest = 0;
+        for (int x = 100; x < 130; ++x) brightest = std::max(brightest, at(x, 120));
+        EXPECT_EQ(brightest, text) << name;
+    }
+}
+
 // Shapes of a few materials join earlier calls of theirs, and cuts and covers split them; whatever the mix, a shape's
 // triangles come after those of every shape beneath it that they overlap, where filtering reaches.
 TEST(Mesh, DrawsEachShapeAfterThoseBeneathItThatItOverlaps) {

@@ -43,6 +43,7 @@ constexpr std::array kFragmentColors = {
     "min(texture2D(sheet, uv).a * parameter.x, 1.0) * color",
     "texture2D(sheet, uv) * 0.22703 + pair(vec2(1.38462)) * 0.31622 + pair(vec2(3.23077)) * 0.07027",
     "texture2D(sheet, uv)",
+    "texture2D(sheet, uv)",
 };
 
 void attach(GLuint program, GLenum kind, const std::string& source) {

@@ -166,6 +166,8 @@ void Calls::add(const Shape& shape, const Rect& window, bool isOpaque) {
     Material material = shape.material;
     material.isOpaque = material.isOpaque || isOpaque;
     material.isTexelForPixel = isTexelForPixel(shape);
+    if (material.shader == Shader::Picture && shape.color == 0xFFFFFF && shape.alpha == 1)
+        material.shader = Shader::Untinted;
     double left = polygon[0].at.x, right = left, top = polygon[0].at.y, bottom = top;
     for (const Corner& corner : polygon) {
         left = std::min(left, corner.at.x), right = std::max(right, corner.at.x);

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// Copy takes a picture's pixels as they are, untinted, which the software rasteriser does as a plain copy.
-enum class Shader { Flat, Picture, Reduced, Halo, Blur, Copy };
+// Copy takes a picture's pixels as they are, untinted, which the software rasteriser does as a plain copy. Untinted is
+// a picture neither tinted nor faded, which spares the software rasteriser a product at every pixel.
+enum class Shader { Flat, Picture, Reduced, Halo, Blur, Copy, Untinted };
 
 // All that the quads of one draw call have in common.
 struct Material {
