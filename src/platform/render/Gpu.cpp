@@ -95,30 +95,36 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &vertexBuffer_);
 }
 
-GLuint Gpu::textureOf(const std::shared_ptr<Bitmap>& bitmap) {
+Gpu::Upload& Gpu::uploadOf(const std::shared_ptr<Bitmap>& bitmap) {
     const auto found = uploads_.find(bitmap.get());
-    if (found != uploads_.end() && !found->second.bitmap.expired()) return found->second.texture;
-    const GLuint texture = bindTextureFor(bitmap, GL_LINEAR);
+    if (found != uploads_.end() && !found->second.bitmap.expired()) return found->second;
+    Upload& upload = bindTextureFor(bitmap, GL_LINEAR);
     const Pixels pixels = bitmap->takePixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.rgba.data());
-    return texture;
+    return upload;
 }
 
-GLuint Gpu::bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter) {
+Gpu::Upload& Gpu::bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter) {
     Upload& upload = uploads_[bitmap.get()];
     upload.bitmap = bitmap;
     if (upload.texture == 0) glGenTextures(1, &upload.texture);
     glBindTexture(GL_TEXTURE_2D, upload.texture);
+    setFilter(upload, filter);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    return upload;
+}
+
+void Gpu::setFilter(Upload& upload, GLint filter) {
+    if (upload.filter == filter) return;
     upload.filter = filter;
     for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, which, filter);
-    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    return upload.texture;
 }
 
 void Gpu::bindTarget(const std::shared_ptr<Bitmap>& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer_ : 0);
-    if (target) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureOf(target), 0);
+    if (target)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, uploadOf(target).texture, 0);
 }
 
 void Gpu::use(const Material& material, const std::array<float, 4>& projection) {
@@ -126,16 +132,13 @@ void Gpu::use(const Material& material, const std::array<float, 4>& projection) 
     glUseProgram(program.id);
     glUniform4fv(program.projection, 1, projection.data());
     glUniform2f(program.parameter, static_cast<float>(material.parameter.x), static_cast<float>(material.parameter.y));
-    glBindTexture(GL_TEXTURE_2D, material.bitmap ? textureOf(material.bitmap) : 0);
     if (material.bitmap) {
+        Upload& upload = uploadOf(material.bitmap);
+        glBindTexture(GL_TEXTURE_2D, upload.texture);
         // The blur and the reduction read between texels on purpose.
-        const bool isNearest = material.shader == Shader::Copy || material.isTexelForPixel;
-        const GLint filter = isNearest ? GL_NEAREST : GL_LINEAR;
-        if (GLint& set = uploads_[material.bitmap.get()].filter; set != filter) {
-            set = filter;
-            for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-                glTexParameteri(GL_TEXTURE_2D, which, filter);
-        }
+        setFilter(upload, material.shader == Shader::Copy || material.isTexelForPixel ? GL_NEAREST : GL_LINEAR);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
     (material.isOpaque ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(material.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -195,7 +198,7 @@ void Gpu::keep(const std::shared_ptr<Bitmap>& target, int targetHeight, const Re
 }
 
 void Gpu::patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels) {
-    glBindTexture(GL_TEXTURE_2D, textureOf(bitmap));
+    glBindTexture(GL_TEXTURE_2D, uploadOf(bitmap).texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
 }
 

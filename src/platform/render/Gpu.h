@@ -39,13 +39,15 @@ private:
     struct Upload {
         std::weak_ptr<Bitmap> bitmap;
         GLuint texture = 0;
-        GLint filter = 0;
+        GLint filter = 0;  // as set on the texture; 0 before it is
     };
 
     // Uploads the bitmap when it is first used.
-    GLuint textureOf(const std::shared_ptr<Bitmap>& bitmap);
+    Upload& uploadOf(const std::shared_ptr<Bitmap>& bitmap);
     // The bitmap's texture, made if need be, bound and to be read so between texels.
-    GLuint bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter);
+    Upload& bindTextureFor(const std::shared_ptr<Bitmap>& bitmap, GLint filter);
+    // Of the bound texture, which is the upload's.
+    static void setFilter(Upload& upload, GLint filter);
     void bindTarget(const std::shared_ptr<Bitmap>& target);
     // Binds the target and the mesh's vertices, and answers the projection.
     std::array<float, 4> begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target);

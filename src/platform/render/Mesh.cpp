@@ -74,7 +74,7 @@ bool isTexelForPixel(const Shape& shape) {
     const Matrix& m = shape.matrix;
     if (shape.material.shader != Shader::Picture || !m.isUpright()) return false;
     constexpr double kSlack = 1e-6;
-    const auto isWhole = [&](double value) { return std::abs(value - std::round(value)) < kSlack; };
+    const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < kSlack; };
     const Point at = m * Point{shape.rect.x, shape.rect.y};
     return std::abs(m.a * shape.rect.width - shape.region.width) < kSlack &&
            std::abs(m.d * shape.rect.height - shape.region.height) < kSlack && isWhole(at.x - shape.region.x) &&
