@@ -53,6 +53,72 @@ TEST_F(Render, CuttingAroundACoverLeavesNoSeamAndBlendsOnce) {
         }
 }
 
+// A picture with a hole is known to be opaque in four bands around it, as the baker finds them. Nothing is drawn
+// beneath the bands, which are drawn without blending, and the frame looks as it does drawn without knowing them.
+TEST_F(Render, APictureWithAHoleHidesWhatLiesBeneathItButInTheHole) {
+    constexpr int kSide = 400, kHoleFrom = 160, kHoleTo = 240;
+    Texture holed = plain(kSide, 0x00FF00FF);
+    holed.bitmap = std::make_shared<Bitmap>(kSide, kSide, [] {
+        Pixels pixels{kSide, kSide, std::vector<uint8_t>(4UL * kSide * kSide)};
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (std::max(std::abs(2 * x + 1 - kSide), std::abs(2 * y + 1 - kSide)) > kHoleTo - kHoleFrom)
+                    std::copy_n(std::array<uint8_t, 4>{0, 255, 0, 255}.begin(), 4, &pixels.rgba[4UL * (y * kSide + x)]);
+        return pixels;
+    });
+    holed.solid.parts = {Rect{0, 0, kSide, kHoleFrom - 1}, Rect{0, kHoleTo + 1, kSide, kSide - kHoleTo - 1},
+                         Rect{0, kHoleFrom - 1, kHoleFrom - 1, kHoleTo - kHoleFrom + 2},
+                         Rect{kHoleTo + 1, kHoleFrom - 1, kSide - kHoleTo - 1, kHoleTo - kHoleFrom + 2}};
+    struct Placing {
+        std::string name;
+        Point at;
+        double scale;
+    };
+    const std::vector<Placing> placings = {
+        {"on whole pixels", {100, 100}, 1},
+        {"between pixels", {100.4, 100.6}, 1},
+        {"enlarged", {50.3, 40}, 1.7},
+    };
+    for (const auto& [name, place, scale] : placings) {
+        stage().dropChildren();
+        stage().add<Quad>(1000, 730, 0xFF0000);
+        Image& image = stage().add<Image>(holed);
+        image.setPosition(place);
+        image.setScale(scale);
+        const Mesh mesh = renderer().build(stage());
+        double opaque = 0;
+        for (const Mesh::Batch& batch : mesh.batches)
+            for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+                const Mesh::Vertex* corners = &mesh.vertices[i];
+                const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+                const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+                const Rect reach = Rect::between(left, top, right, bottom);
+                if (batch.material.isOpaque && batch.material.bitmap == holed.bitmap)
+                    opaque += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                                       (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y)) /
+                              2;
+                if (batch.material.shader != Shader::Flat) continue;
+                for (const Rect& part : holed.solid.parts)
+                    ASSERT_FALSE(reach.intersects(image.stageMatrix() * part.grown(-1)))
+                        << name << ": the red beneath is drawn where the picture paints over it";
+            }
+        double parts = 0;
+        for (const Rect& part : holed.solid.parts) parts += part.area() * scale * scale;
+        EXPECT_GT(opaque, 0.95 * parts) << name << ": the bands are blended";
+
+        const Pixels frame = picture();
+        image.setTexture([&] {
+            Texture unknown = holed;
+            unknown.solid = {};
+            return unknown;
+        }());
+        EXPECT_EQ(frame.rgba, picture().rgba) << name;
+        const Point middle = image.localToGlobal({kSide / 2.0, kSide / 2.0});
+        EXPECT_EQ(at(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0xFF0000U)
+            << name << ": the hole does not show what is beneath";
+    }
+}
+
 TEST_F(Render, AMaskFollowsItsOwnTransformAndIsNotDrawn) {
     Quad& green = stage().add<Quad>(400, 400, 0x00FF00);
     Quad& mask = stage().add<Quad>({400, 200}, 100, 100, 0xFF0000);

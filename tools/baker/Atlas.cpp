@@ -173,7 +173,7 @@ void Atlas::bake(const std::filesystem::path& target) {
     if (!sheet) throw Fault(fmt::format("{0}: the pictures do not fit into {1} x {1}", folder_.string(), kLargestSide));
     for (size_t i = 0; i < pictures_.size(); ++i) {
         const Picture& picture = pictures_[i];
-        const Area &place = sheet->places[i], &solid = picture.solid;
+        const Area& place = sheet->places[i];
         pugi::xml_node element = description_.document_element().append_child("picture");
         setAttribute(element, "name", picture.name);
         for (const auto& [name, value] :
@@ -182,7 +182,10 @@ void Atlas::bake(const std::filesystem::path& target) {
         setAttribute(
             element, "frame",
             fmt::format("{} {} {} {}", -picture.trimmed.x, -picture.trimmed.y, picture.fullWidth, picture.fullHeight));
-        setAttribute(element, "solid", fmt::format("{} {} {} {}", solid.x, solid.y, solid.width, solid.height));
+        std::string parts;
+        for (const Area& part : picture.solid)
+            parts += fmt::format("{}{} {} {} {}", parts.empty() ? "" : " ", part.x, part.y, part.width, part.height);
+        setAttribute(element, "solid", parts);
         if (picture.fill != 0) {
             const Area& detail = picture.detail;
             setAttribute(element, "fill", straightColour(picture.fill));

@@ -58,15 +58,18 @@ Area inkedArea(const Pixels& pixels) {
     return inked.width > 0 ? inked : Area{0, 0, 1, 1};
 }
 
-// Row by row, the largest rectangle under the histogram of opaque runs that end in that row.
-Area largestSolidArea(const Pixels& pixels) {
-    constexpr uint32_t kSolidAlpha = 0xfe;  // Cairo's blending may round an opaque pixel down by one
+// So many opaque rectangles at most, of this many pixels at least: the game draws beneath none smaller.
+constexpr size_t kMostSolidParts = 4;
+constexpr int kLeastSolidPart = 64 * 64;
+
+// Row by row, the largest rectangle under the histogram of runs of solid pixels that end in that row.
+Area largestRectangle(int width, int height, const std::vector<bool>& isSolid) {
     Area best;
-    std::vector<int> heights(pixels.width + 1), rising;
-    for (int y = 0; y < pixels.height; ++y) {
+    std::vector<int> heights(width + 1), rising;
+    for (int y = 0; y < height; ++y) {
         rising.clear();
-        for (int x = 0; x <= pixels.width; ++x) {
-            heights[x] = x < pixels.width && pixels.at(x, y) >> 24 >= kSolidAlpha ? heights[x] + 1 : 0;
+        for (int x = 0; x <= width; ++x) {
+            heights[x] = x < width && isSolid[static_cast<size_t>(y) * width + x] ? heights[x] + 1 : 0;
             while (!rising.empty() && heights[rising.back()] >= heights[x]) {
                 const int height = heights[rising.back()];
                 rising.pop_back();
@@ -77,6 +80,37 @@ Area largestSolidArea(const Pixels& pixels) {
         }
     }
     return best;
+}
+
+// The game reads a picture with filtering, which takes in the texels around the one a pixel falls on, and finds the
+// picture's edge repeated around it. So a pixel is known to be opaque where all nine texels around it are.
+std::vector<bool> opaqueWhenFiltered(const Pixels& pixels) {
+    constexpr uint32_t kSolidAlpha = 0xfe;  // Cairo's blending may round an opaque pixel down by one
+    const int width = pixels.width, height = pixels.height;
+    std::vector<bool> across(pixels.data.size()), opaque(pixels.data.size());
+    const auto index = [&](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            across[index(x, y)] = std::min({pixels.at(std::max(x - 1, 0), y) >> 24, pixels.at(x, y) >> 24,
+                                            pixels.at(std::min(x + 1, width - 1), y) >> 24}) >= kSolidAlpha;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            opaque[index(x, y)] = across[index(x, std::max(y - 1, 0))] && across[index(x, y)] &&
+                                  across[index(x, std::min(y + 1, height - 1))];
+    return opaque;
+}
+
+std::vector<Area> solidParts(const Pixels& pixels) {
+    std::vector<bool> isSolid = opaqueWhenFiltered(pixels);
+    std::vector<Area> parts;
+    while (parts.size() < kMostSolidParts) {
+        const Area part = largestRectangle(pixels.width, pixels.height, isSolid);
+        if (part.width * part.height < (parts.empty() ? 1 : kLeastSolidPart)) break;
+        parts.push_back(part);
+        for (int y = part.y; y < part.y + part.height; ++y)
+            std::fill_n(isSolid.begin() + static_cast<ptrdiff_t>(y) * pixels.width + part.x, part.width, false);
+    }
+    return parts;
 }
 
 // The colour of the top left corner, if at least this share of the picture, and this many pixels, lie around the
@@ -113,7 +147,7 @@ void Picture::render() {
     pixels = Pixels(trimmed.width, trimmed.height);
     for (int y = 0; y < trimmed.height; ++y)
         std::copy_n(&full.at(trimmed.x, trimmed.y + y), trimmed.width, &pixels.at(0, y));
-    solid = largestSolidArea(pixels);
+    solid = solidParts(pixels);
     findFill(*this);
 }
 

@@ -38,7 +38,9 @@ struct Picture {
 
     int fullWidth = 0, fullHeight = 0;
     Area trimmed;  // where `pixels` lie in the full picture
-    Area solid;    // the largest opaque rectangle of `pixels`; the game draws nothing beneath it
+    // Opaque rectangles of `pixels` that share no pixel, largest first, each the largest that those before leave; the
+    // game draws nothing beneath them.
+    std::vector<Area> solid;
     // Where the picture is one colour all around a box, that colour, premultiplied, and the box, with a pixel's margin
     // for filtering: the game paints the colour plainly and only the box as a picture. No colour, 0, otherwise.
     uint32_t fill = 0;

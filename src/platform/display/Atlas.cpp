@@ -40,20 +40,15 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
         region.intersection({0, 0, 1.0 * bitmap->width, 1.0 * bitmap->height}) != region)
         throw Fatal(source + " does not match its picture");
 
-    // Filtering blurs the solid part's edge by a pixel, except at the region's own edge, which the baker repeats.
-    const Rect inked{0, 0, region.width, region.height}, exact = rectOf(element.attribute("solid"));
-    const Rect solid = Rect::between(exact.x > 0 ? exact.x + 1 : 0, exact.y > 0 ? exact.y + 1 : 0,
-                                     exact.right() - (exact.right() < region.width ? 1 : 0),
-                                     exact.bottom() - (exact.bottom() < region.height ? 1 : 0));
+    const Rect inked{0, 0, region.width, region.height};
     const Matrix toLogical =
         Matrix{size.x / frame.width, 0, 0, size.y / frame.height} * Matrix{1, 0, 0, 1, -frame.x, -frame.y};
-    Texture texture{bitmap,
-                    region,
-                    size.x,
-                    size.y,
-                    toLogical * inked,
-                    solid.isEmpty() ? Rect{} : toLogical * solid,
-                    element.attribute("name").value()};
+    Texture texture{bitmap, region, size.x, size.y, toLogical * inked, {}, element.attribute("name").value()};
+    // Four numbers a part, in the region's pixels, which the baker has found opaque with filtering.
+    const std::vector<double> solid = parseNumbers(element.attribute("solid").value());
+    for (size_t part = 0; part < SolidParts::kMost && 4 * part + 3 < solid.size(); ++part)
+        texture.solid.parts[part] =
+            toLogical * Rect{solid[4 * part], solid[4 * part + 1], solid[4 * part + 2], solid[4 * part + 3]};
     const std::string_view fill = element.attribute("fill").value();
     if (!fill.empty()) {
         uint32_t rgba = 0;

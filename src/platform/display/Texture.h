@@ -1,6 +1,7 @@
 // Pixels, and the named rectangles of them that images show.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,24 @@ struct Pixels {
     std::vector<uint8_t> rgba;
 };
 
+// The parts of a picture known to be opaque, which share no pixel, largest first; the room after the last is empty.
+struct SolidParts {
+    static constexpr size_t kMost = 4;
+
+    SolidParts() = default;
+    // A rectangle known to be opaque throughout is the one part.
+    SolidParts(const Rect& whole) : parts{whole} {}
+    // What of them lies within `rect`.
+    SolidParts within(const Rect& rect) const {
+        SolidParts kept;
+        for (size_t i = 0; i < kMost; ++i) kept.parts[i] = parts[i].intersection(rect);
+        return kept;
+    }
+    bool operator==(const SolidParts&) const = default;
+
+    std::array<Rect, kMost> parts;
+};
+
 // A default texture has no size and draws nothing. All but `region` is in logical units, whatever the density.
 struct Texture {
     // A picture that is one colour all around a box, which is all that needs its pixels.
@@ -40,8 +59,8 @@ struct Texture {
     std::shared_ptr<Bitmap> bitmap;
     Rect region;  // in the bitmap's pixels
     double width = 0, height = 0;
-    Rect ink;    // where the region lies; around it the picture is transparent
-    Rect solid;  // a part that is known to be opaque
+    Rect ink;  // where the region lies; around it the picture is transparent
+    SolidParts solid;
     std::string name;
     std::optional<Fill> fill;
 };

@@ -121,7 +121,7 @@ void Flattener::picture(const Texture& texture, const Rect& rect, const Rect& re
                     false,
                     {reach / texture.bitmap->width, reach / texture.bitmap->height}};
     }
-    emit(std::move(material), rect, region).solid = texture.solid.intersection(rect);
+    emit(std::move(material), rect, region).solid = texture.solid.within(rect);
 }
 
 void Flattener::text(const TextLayout& layout, Color color) {
@@ -230,7 +230,7 @@ void Flattener::refresh(FilterResult& result, const Node& node, const Filter& fi
 
     // A blurred backdrop keeps its hard edges, and so goes on covering what lies beneath it.
     result.isOpaque = filter.kind == Filter::Kind::Blur && shapes.size() == 1 && shapes[0].material.bitmap &&
-                      shapes[0].solid == shapes[0].rect;
+                      shapes[0].solid.parts[0] == shapes[0].rect;
     if (!result.isOpaque) area = withMargin(area);
     if (area.isEmpty() || area.width > kLargestFilter || area.height > kLargestFilter) return;
     result.bitmap = std::make_shared<Bitmap>(toInt(std::ceil(area.width)), toInt(std::ceil(area.height)));

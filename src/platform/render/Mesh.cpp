@@ -81,12 +81,19 @@ bool isTexelForPixel(const Shape& shape) {
            isWhole(at.y - shape.region.y);
 }
 
-// The whole pixels that the shape is certain to paint over.
-Rect coverOf(const Shape& shape) {
-    if (shape.alpha < 1 || shape.clip || shape.solid.isEmpty() || !shape.matrix.isUpright()) return {};
-    const Rect r = shape.matrix * shape.solid;
-    return Rect::between(std::ceil(r.x - 0.25), std::ceil(r.y - 0.25), std::floor(r.right() + 0.25),
-                         std::floor(r.bottom() + 0.25));
+// The whole pixels in the target that the shape is certain to paint over, each of its solid parts large enough to be
+// worth cutting around.
+void coversOf(const Shape& shape, const Rect& target, std::vector<Rect>& covers) {
+    covers.clear();
+    if (shape.alpha < 1 || shape.clip || !shape.matrix.isUpright()) return;
+    for (const Rect& part : shape.solid.parts) {
+        if (part.isEmpty()) continue;
+        const Rect r = shape.matrix * part;
+        const Rect cover = Rect::between(std::ceil(r.x - 0.25), std::ceil(r.y - 0.25), std::floor(r.right() + 0.25),
+                                         std::floor(r.bottom() + 0.25))
+                               .intersection(target);
+        if (cover.area() >= kSmallestCover) covers.push_back(cover);
+    }
 }
 
 void subtract(std::vector<Rect>& pieces, const Rect& cover) {
@@ -236,7 +243,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     std::vector<Visible> visible;
     visible.reserve(shapes.size());
-    std::vector<Rect> pieces;
+    std::vector<Rect> pieces, own;
     seen.resize(shapes.size());
     // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
     // the linter's compiler cannot read with this standard library.
@@ -252,14 +259,21 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
             if (pieces.empty()) break;
             if (cover.intersects(window)) subtract(pieces, cover);
         }
-        const Rect cover = coverOf(*shape).intersection(target);
-        const bool isLarge = cover.area() >= kSmallestCover;
+        if (pieces.empty()) continue;
         Rect& shows = seen[static_cast<size_t>(shapes.rend() - shape - 1)];
-        for (const Rect& piece : pieces) {
-            visible.push_back({&*shape, piece, isLarge && piece.intersection(cover) == piece});
-            shows = shows.isEmpty() ? piece : shows.united(piece);
+        for (const Rect& piece : pieces) shows = shows.isEmpty() ? piece : shows.united(piece);
+        // Where it paints over all, the shape is drawn without blending, which costs less; around that, blended.
+        coversOf(*shape, target, own);
+        for (const Rect& cover : own) {
+            // Those that `subtract` cuts out.
+            for (const Rect& piece : pieces) {
+                const Rect inner = piece.intersection(cover);
+                if (inner.area() >= std::min(kSmallestCover, piece.area())) visible.push_back({&*shape, inner, true});
+            }
+            subtract(pieces, cover);
         }
-        if (isLarge && !pieces.empty()) covers.push_back(cover);
+        for (const Rect& piece : pieces) visible.push_back({&*shape, piece, false});
+        covers.insert(covers.end(), own.begin(), own.end());
     }
     Calls calls(visible.size());
     for (auto piece = visible.rbegin(); piece != visible.rend(); ++piece)  // NOLINT(modernize-loop-convert)

@@ -35,8 +35,8 @@ struct Shape {
     Material material;
     Matrix matrix;
     Rect rect;
-    Rect region;  // of the bitmap, in pixels
-    Rect solid;   // the opaque part of `rect`
+    Rect region;       // of the bitmap, in pixels
+    SolidParts solid;  // of `rect`
     Color color = 0xFFFFFF;
     double alpha = 1;
     std::shared_ptr<const Clip> clip;
