@@ -21,6 +21,39 @@ struct Render : PlatformTest {
         return renderer().draw(stage());
     }
     static void sway(Node& node) { tween(node, 0.7).to(Prop::X, 50).linear().repeat(Tween::kEndless); }
+    // A green picture, of ink where `isInk` holds of a pixel's centre, of which nothing more is known.
+    static Texture inked(int side, const std::function<bool(double, double)>& isInk) {
+        Texture texture = plain(side, 0x00FF00FF);
+        texture.bitmap = std::make_shared<Bitmap>(side, side, [=] {
+            Pixels pixels{side, side, std::vector<uint8_t>(4UL * side * side)};
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    if (isInk(x + 0.5, y + 0.5))
+                        std::copy_n(std::array<uint8_t, 4>{0, 255, 0, 255}.begin(), 4,
+                                    &pixels.rgba[4UL * (y * side + x)]);
+            return pixels;
+        });
+        texture.solid = {};
+        return texture;
+    }
+    // Of the triangles that draw the bitmap, or of those of them drawn without blending.
+    static double areaDrawing(const Mesh& mesh, const std::shared_ptr<Bitmap>& bitmap, bool onlyOpaque = false) {
+        double area = 0;
+        for (const Mesh::Batch& batch : mesh.batches) {
+            if (batch.material.bitmap != bitmap || (onlyOpaque && !batch.material.isOpaque)) continue;
+            for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+                const Mesh::Vertex* c = &mesh.vertices[i];
+                area += std::abs((c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[2].x - c[0].x) * (c[1].y - c[0].y)) / 2;
+            }
+        }
+        return area;
+    }
+    // What the baker knows of a picture spares drawing, and changes nothing of how the frame looks.
+    static void expectTheSameFrameWith(Image& image, const Texture& knowingLess, const std::string& name) {
+        const Pixels frame = picture();
+        image.setTexture(knowingLess);
+        EXPECT_EQ(frame.rgba, picture().rgba) << name;
+    }
 };
 
 TEST_F(Render, NoFrameIsDrawnForWhatMovesHiddenOrBeneathAnOpaquePicture) {
@@ -57,14 +90,8 @@ TEST_F(Render, CuttingAroundACoverLeavesNoSeamAndBlendsOnce) {
 // beneath the bands, which are drawn without blending, and the frame looks as it does drawn without knowing them.
 TEST_F(Render, APictureWithAHoleHidesWhatLiesBeneathItButInTheHole) {
     constexpr int kSide = 400, kHoleFrom = 160, kHoleTo = 240;
-    Texture holed = plain(kSide, 0x00FF00FF);
-    holed.bitmap = std::make_shared<Bitmap>(kSide, kSide, [] {
-        Pixels pixels{kSide, kSide, std::vector<uint8_t>(4UL * kSide * kSide)};
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                if (std::max(std::abs(2 * x + 1 - kSide), std::abs(2 * y + 1 - kSide)) > kHoleTo - kHoleFrom)
-                    std::copy_n(std::array<uint8_t, 4>{0, 255, 0, 255}.begin(), 4, &pixels.rgba[4UL * (y * kSide + x)]);
-        return pixels;
+    Texture holed = inked(kSide, [](double x, double y) {
+        return std::max(std::abs(x - kSide / 2.0), std::abs(y - kSide / 2.0)) > (kHoleTo - kHoleFrom) / 2.0;
     });
     holed.solid.parts = {Rect{0, 0, kSide, kHoleFrom - 1}, Rect{0, kHoleTo + 1, kSide, kSide - kHoleTo - 1},
                          Rect{0, kHoleFrom - 1, kHoleFrom - 1, kHoleTo - kHoleFrom + 2},
@@ -86,36 +113,62 @@ TEST_F(Render, APictureWithAHoleHidesWhatLiesBeneathItButInTheHole) {
         image.setPosition(place);
         image.setScale(scale);
         const Mesh mesh = renderer().build(stage());
-        double opaque = 0;
         for (const Mesh::Batch& batch : mesh.batches)
-            for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+            for (size_t i = batch.first; i < batch.first + batch.count && batch.material.shader == Shader::Flat;
+                 i += 3) {
                 const Mesh::Vertex* corners = &mesh.vertices[i];
                 const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
                 const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-                const Rect reach = Rect::between(left, top, right, bottom);
-                if (batch.material.isOpaque && batch.material.bitmap == holed.bitmap)
-                    opaque += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
-                                       (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y)) /
-                              2;
-                if (batch.material.shader != Shader::Flat) continue;
                 for (const Rect& part : holed.solid.parts)
-                    ASSERT_FALSE(reach.intersects(image.stageMatrix() * part.grown(-1)))
+                    ASSERT_FALSE(
+                        Rect::between(left, top, right, bottom).intersects(image.stageMatrix() * part.grown(-1)))
                         << name << ": the red beneath is drawn where the picture paints over it";
             }
         double parts = 0;
         for (const Rect& part : holed.solid.parts) parts += part.area() * scale * scale;
-        EXPECT_GT(opaque, 0.95 * parts) << name << ": the bands are blended";
+        EXPECT_GT(areaDrawing(mesh, holed.bitmap, true), 0.95 * parts) << name << ": the bands are blended";
 
-        const Pixels frame = picture();
-        image.setTexture([&] {
-            Texture unknown = holed;
-            unknown.solid = {};
-            return unknown;
-        }());
-        EXPECT_EQ(frame.rgba, picture().rgba) << name;
+        Texture unknown = holed;
+        unknown.solid = {};
+        expectTheSameFrameWith(image, unknown, name);
         const Point middle = image.localToGlobal({kSide / 2.0, kSide / 2.0});
         EXPECT_EQ(at(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0xFF0000U)
             << name << ": the hole does not show what is beneath";
+    }
+}
+
+// A disc is clear across its picture's corners, as the baker finds it, so it is not drawn there, and looks the same.
+TEST_F(Render, APictureIsNotDrawnAcrossItsClearCorners) {
+    constexpr int kSide = 200;
+    constexpr double kRadius = 90;
+    Texture disc =
+        inked(kSide, [](double x, double y) { return std::hypot(x - kSide / 2.0, y - kSide / 2.0) < kRadius; });
+    // Each a little outside the line that touches the disc.
+    disc.corners.lines = {CornerCuts::Line{1, 1, 69}, {-1, 1, -130}, {-1, -1, -330}, {1, -1, -130}};
+    struct Placing {
+        std::string name;
+        Point at;
+        double scale, turn;  // in radians
+    };
+    const std::vector<Placing> placings = {
+        {"on whole pixels", {100, 100}, 1, 0},
+        {"between pixels", {100.4, 100.6}, 1, 0},
+        {"enlarged and turned", {400, 50.3}, 1.7, 0.5},
+    };
+    for (const auto& [name, place, scale, turn] : placings) {
+        stage().dropChildren();
+        stage().add<Quad>(1000, 730, 0xFF0000);
+        Image& image = stage().add<Image>(disc);
+        image.setPosition(place);
+        image.setScale(scale);
+        image.setRotation(turn);
+        const double drawn = areaDrawing(renderer().build(stage()), disc.bitmap);
+        EXPECT_LT(drawn, 0.8 * kSide * kSide * scale * scale) << name << ": the corners are drawn";
+        EXPECT_GT(drawn, std::numbers::pi * kRadius * kRadius * scale * scale) << name;
+
+        Texture uncut = disc;
+        uncut.corners = {};
+        expectTheSameFrameWith(image, uncut, name);
     }
 }
 

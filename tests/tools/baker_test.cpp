@@ -62,6 +62,46 @@ TEST_F(Baker, APictureWithAHoleIsKnownOpaqueAllAroundIt) {
                                                                  Rect{0, 119, 119, 82}, Rect{201, 119, 119, 82}));
 }
 
+// The game leaves out a picture beyond the lines across its corners, so each line must keep every texel that filtering
+// reads of its ink, and they should leave out much of what is clear.
+TEST_F(Baker, TheLinesAcrossAPicturesCornersKeepAllItsInk) {
+    struct Case {
+        std::string name, shape;
+        double leftOut;  // of the clear texels, at least
+    };
+    const std::vector<Case> cases = {
+        {"a triangle", "<path d='M160 0L320 320H0Z'/>", 0.8},
+        {"a disc", "<circle cx='160' cy='160' r='150'/>", 0.6},
+        {"a square", "<rect width='320' height='320'/>", 0},
+    };
+    for (const auto& [name, shape, leftOut] : cases) {
+        storage.write("shape.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 320 320' fill='#808080'>" +
+                                       shape + "</svg>");
+        const Atlas atlas = bake("<picture name='shape' src='shape.svg'/>");
+        const Texture& texture = *atlas.texture("shape");
+        const Pixels& pixels = texture.bitmap->pixels();
+        const auto kept = [&](double x, double y) {
+            return std::ranges::all_of(texture.corners.lines,
+                                       [&](const CornerCuts::Line& line) { return line.a * x + line.b * y >= line.c; });
+        };
+        int clear = 0, cut = 0;
+        for (int y = static_cast<int>(texture.region.y); y < static_cast<int>(texture.region.bottom()); ++y)
+            for (int x = static_cast<int>(texture.region.x); x < static_cast<int>(texture.region.right()); ++x) {
+                if (pixels.at(x, y)[3] == 0) {
+                    ++clear;
+                    cut += kept(x + 0.5, y + 0.5) ? 0 : 1;
+                    continue;
+                }
+                for (const auto& [across, down] : {std::pair{-1, -1}, {2, -1}, {2, 2}, {-1, 2}})
+                    ASSERT_TRUE(kept(x + across, y + down)) << name << ": the ink at " << x << ", " << y << " is cut";
+            }
+        EXPECT_GE(cut, leftOut * clear) << name;
+        if (leftOut == 0) {
+            EXPECT_EQ(texture.corners, CornerCuts{}) << name;
+        }
+    }
+}
+
 TEST_F(Baker, AFaultNamesItsFileAndWhatIsWrong) {
     storage.write("broken.svg", "<svg><g></svg>");
     for (const auto& [entries, message] : std::vector<std::pair<std::string, const char*>>{

@@ -186,6 +186,10 @@ void Atlas::bake(const std::filesystem::path& target) {
         for (const Area& part : picture.solid)
             parts += fmt::format("{}{} {} {} {}", parts.empty() ? "" : " ", part.x, part.y, part.width, part.height);
         setAttribute(element, "solid", parts);
+        std::string lines;
+        for (const auto& [a, b, c] : picture.corners)
+            lines += fmt::format("{}{} {} {}", lines.empty() ? "" : " ", a, b, c);
+        if (!lines.empty()) setAttribute(element, "corners", lines);
         if (picture.fill != 0) {
             const Area& detail = picture.detail;
             setAttribute(element, "fill", straightColour(picture.fill));

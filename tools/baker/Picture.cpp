@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -113,6 +114,98 @@ std::vector<Area> solidParts(const Pixels& pixels) {
     return parts;
 }
 
+// A cut across a corner must spare this many pixels, and this share of the picture, to be worth its triangles.
+constexpr long kLeastCut = 32 * 32;
+constexpr double kLeastCutShare = 0.03;
+
+struct Spot {
+    long x, y;
+    auto operator<=>(const Spot&) const = default;
+};
+
+// Greater than zero if `to` lies to the left of the way from `from` to `towards`, with y upwards.
+long turn(Spot from, Spot towards, Spot to) {
+    return (towards.x - from.x) * (to.y - from.y) - (towards.y - from.y) * (to.x - from.x);
+}
+
+// The convex hull by the monotone chain, each corner turning the same way.
+std::vector<Spot> hullOf(std::vector<Spot> spots) {
+    std::sort(spots.begin(), spots.end());
+    spots.erase(std::unique(spots.begin(), spots.end()), spots.end());
+    if (spots.size() < 3) return spots;
+    std::vector<Spot> hull(2 * spots.size());
+    size_t size = 0;
+    const auto add = [&](Spot spot, size_t least) {
+        while (size >= least && turn(hull[size - 2], hull[size - 1], spot) <= 0) --size;
+        hull[size++] = spot;
+    };
+    for (const Spot& spot : spots) add(spot, 2);
+    for (size_t i = spots.size() - 1, lower = size + 1; i-- > 0;) add(spots[i], lower);
+    hull.resize(size - 1);
+    return hull;
+}
+
+// The area of the width by height box on the side of the line that it does not keep.
+double areaBeyond(const Line& line, int width, int height) {
+    const std::array<std::pair<double, double>, 4> box = {
+        std::pair{0.0, 0.0}, {1.0 * width, 0.0}, {1.0 * width, 1.0 * height}, {0.0, 1.0 * height}};
+    const auto distance = [&](std::pair<double, double> p) { return line.c - line.a * p.first - line.b * p.second; };
+    std::vector<std::pair<double, double>> beyond;
+    for (size_t i = 0; i < box.size(); ++i) {
+        const auto &from = box[i], &to = box[(i + 1) % box.size()];
+        const double before = distance(from), after = distance(to);
+        if (before > 0) beyond.push_back(from);
+        if ((before > 0) != (after > 0)) {
+            const double share = before / (before - after);
+            beyond.emplace_back(from.first + (to.first - from.first) * share,
+                                from.second + (to.second - from.second) * share);
+        }
+    }
+    double twice = 0;
+    for (size_t i = 0; i < beyond.size(); ++i) {
+        const auto &p = beyond[i], &q = beyond[(i + 1) % beyond.size()];
+        twice += p.first * q.second - q.first * p.second;
+    }
+    return std::abs(twice) / 2;
+}
+
+// For each corner, the line along an edge of the hull of the ink that leaves out the most of the picture with that
+// corner. Each pixel of ink is grown by one around, which is further than filtering reads.
+std::vector<Line> cornerCuts(const Pixels& pixels) {
+    std::vector<Spot> spots;
+    for (int y = 0; y < pixels.height; ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < pixels.width; ++x)
+            if (pixels.at(x, y) >> 24 != 0) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        if (left < 0) continue;
+        for (const long x : {left - 1L, right + 2L})
+            for (const long row : {y - 1L, y + 2L}) spots.push_back({x, row});
+    }
+    const std::vector<Spot> hull = hullOf(std::move(spots));
+    if (hull.size() < 3) return {};
+    const long all = 1L * pixels.width * pixels.height;
+    std::vector<Line> cuts;
+    for (const auto& [x, y] : {Spot{0, 0}, {pixels.width, 0}, {pixels.width, pixels.height}, {0, pixels.height}}) {
+        Line best;
+        double bestArea = 0;
+        for (size_t i = 0; i < hull.size(); ++i) {
+            const Spot &from = hull[i], &to = hull[(i + 1) % hull.size()];
+            const Line line{from.y - to.y, to.x - from.x, (from.y - to.y) * from.x + (to.x - from.x) * from.y};
+            if (line.a * x + line.b * y >= line.c) continue;
+            if (const double area = areaBeyond(line, pixels.width, pixels.height); area > bestArea)
+                best = line, bestArea = area;
+        }
+        const bool isNew = std::none_of(cuts.begin(), cuts.end(), [&](const Line& cut) {
+            return cut.a == best.a && cut.b == best.b && cut.c == best.c;
+        });
+        if (bestArea >= std::max(1.0 * kLeastCut, kLeastCutShare * all) && isNew) cuts.push_back(best);
+    }
+    return cuts;
+}
+
 // The colour of the top left corner, if at least this share of the picture, and this many pixels, lie around the
 // box of the pixels of any other colour.
 constexpr double kLeastFilledShare = 0.25;
@@ -148,6 +241,7 @@ void Picture::render() {
     for (int y = 0; y < trimmed.height; ++y)
         std::copy_n(&full.at(trimmed.x, trimmed.y + y), trimmed.width, &pixels.at(0, y));
     solid = solidParts(pixels);
+    corners = cornerCuts(pixels);
     findFill(*this);
 }
 

@@ -14,6 +14,11 @@ struct Area {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Keeps the side on which a x + b y >= c.
+struct Line {
+    long a = 0, b = 0, c = 0;
+};
+
 // Premultiplied ARGB, as Cairo has it.
 struct Pixels {
     Pixels() = default;
@@ -41,6 +46,9 @@ struct Picture {
     // Opaque rectangles of `pixels` that share no pixel, largest first, each the largest that those before leave; the
     // game draws nothing beneath them.
     std::vector<Area> solid;
+    // Lines across the corners of `pixels` beyond which the picture is transparent even where the game's filtering
+    // reads it, so that it need not be drawn there.
+    std::vector<Line> corners;
     // Where the picture is one colour all around a box, that colour, premultiplied, and the box, with a pixel's margin
     // for filtering: the game paints the colour plainly and only the box as a picture. No colour, 0, otherwise.
     uint32_t fill = 0;

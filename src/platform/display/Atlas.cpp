@@ -49,6 +49,12 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
     for (size_t part = 0; part < SolidParts::kMost && 4 * part + 3 < solid.size(); ++part)
         texture.solid.parts[part] =
             toLogical * Rect{solid[4 * part], solid[4 * part + 1], solid[4 * part + 2], solid[4 * part + 3]};
+    // Three numbers a line, in the region's pixels.
+    const std::vector<double> corners = parseNumbers(element.attribute("corners").value());
+    for (size_t line = 0; line < CornerCuts::kMost && 3 * line + 2 < corners.size(); ++line) {
+        const double a = corners[3 * line], b = corners[3 * line + 1];
+        texture.corners.lines[line] = {a, b, corners[3 * line + 2] + a * region.x + b * region.y};
+    }
     const std::string_view fill = element.attribute("fill").value();
     if (!fill.empty()) {
         uint32_t rgba = 0;

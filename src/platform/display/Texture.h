@@ -46,6 +46,19 @@ struct SolidParts {
     std::array<Rect, kMost> parts;
 };
 
+// Lines across a picture's corners beyond which it is transparent, even where filtering reads it. Each keeps the side
+// on which `a * x + b * y >= c`, with x and y in the bitmap's pixels; a line of zeros keeps all.
+struct CornerCuts {
+    struct Line {
+        double a = 0, b = 0, c = 0;
+        bool operator==(const Line&) const = default;
+    };
+    static constexpr size_t kMost = 4;
+    bool operator==(const CornerCuts&) const = default;
+
+    std::array<Line, kMost> lines;
+};
+
 // A default texture has no size and draws nothing. All but `region` is in logical units, whatever the density.
 struct Texture {
     // A picture that is one colour all around a box, which is all that needs its pixels.
@@ -63,6 +76,7 @@ struct Texture {
     SolidParts solid;
     std::string name;
     std::optional<Fill> fill;
+    CornerCuts corners;
 };
 
 enum class Blend { Normal, Erase };

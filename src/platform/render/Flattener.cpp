@@ -121,7 +121,9 @@ void Flattener::picture(const Texture& texture, const Rect& rect, const Rect& re
                     false,
                     {reach / texture.bitmap->width, reach / texture.bitmap->height}};
     }
-    emit(std::move(material), rect, region).solid = texture.solid.within(rect);
+    Shape& shape = emit(std::move(material), rect, region);
+    shape.solid = texture.solid.within(rect);
+    shape.corners = texture.corners;
 }
 
 void Flattener::text(const TextLayout& layout, Color color) {

@@ -20,7 +20,7 @@ struct Polygon {
     std::vector<double> distances;
 };
 
-// Keeps the side on which `distance` is not negative.
+// Keeps the side on which the corners' `distance` is not negative.
 template <class Distance>
 void cut(Polygon& polygon, Distance distance) {
     std::vector<Corner>& corners = polygon.corners;
@@ -28,7 +28,7 @@ void cut(Polygon& polygon, Distance distance) {
     distances.clear();
     bool isInside = true;
     for (const Corner& corner : corners) {
-        distances.push_back(distance(corner.at));
+        distances.push_back(distance(corner));
         isInside = isInside && distances.back() >= 0;
     }
     if (isInside) return;
@@ -53,10 +53,10 @@ void cut(Polygon& polygon, const Matrix& toRect, const Rect& rect) {
             return p.x - rect.x >= 0 && rect.right() - p.x >= 0 && p.y - rect.y >= 0 && rect.bottom() - p.y >= 0;
         }))
         return;
-    cut(polygon, [&](Point p) { return (toRect * p).x - rect.x; });
-    cut(polygon, [&](Point p) { return rect.right() - (toRect * p).x; });
-    cut(polygon, [&](Point p) { return (toRect * p).y - rect.y; });
-    cut(polygon, [&](Point p) { return rect.bottom() - (toRect * p).y; });
+    cut(polygon, [&](const Corner& corner) { return (toRect * corner.at).x - rect.x; });
+    cut(polygon, [&](const Corner& corner) { return rect.right() - (toRect * corner.at).x; });
+    cut(polygon, [&](const Corner& corner) { return (toRect * corner.at).y - rect.y; });
+    cut(polygon, [&](const Corner& corner) { return rect.bottom() - (toRect * corner.at).y; });
 }
 
 void setCornersOf(const Shape& shape, const Matrix& toUv, std::vector<Corner>& corners) {
@@ -167,6 +167,13 @@ void Calls::add(const Shape& shape, const Rect& window, bool isOpaque) {
     cut(polygon_, {}, window);
     for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get())
         cut(polygon_, clip->fromTarget, clip->rect);
+    // Nor is a picture drawn across its corners where it is transparent. The reduction reads further than filtering.
+    if (shape.material.shader == Shader::Picture && bitmap_)
+        for (const CornerCuts::Line& line : shape.corners.lines)
+            if (line.a != 0 || line.b != 0)
+                cut(polygon_, [&, width = 1.0 * bitmap_->width, height = 1.0 * bitmap_->height](const Corner& corner) {
+                    return line.a * corner.uv.x * width + line.b * corner.uv.y * height - line.c;
+                });
     const std::vector<Corner>& polygon = polygon_.corners;
     if (polygon.size() < 3) return;
 

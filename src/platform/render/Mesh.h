@@ -40,6 +40,7 @@ struct Shape {
     Color color = 0xFFFFFF;
     double alpha = 1;
     std::shared_ptr<const Clip> clip;
+    CornerCuts corners;
 };
 
 class Mesh {
