@@ -101,6 +101,8 @@ std::vector<bool> opaqueWhenFiltered(const Pixels& pixels) {
     return opaque;
 }
 
+// The largest rectangle of such pixels, then the largest of those it leaves, and so on; the first at any size, for a
+// small picture may be opaque in a small part.
 std::vector<Area> solidParts(const Pixels& pixels) {
     std::vector<bool> isSolid = opaqueWhenFiltered(pixels);
     std::vector<Area> parts;
