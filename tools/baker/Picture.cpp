@@ -200,10 +200,8 @@ std::vector<Line> cornerCuts(const Pixels& pixels) {
             if (const double area = areaBeyond(line, pixels.width, pixels.height); area > bestArea)
                 best = line, bestArea = area;
         }
-        const bool isNew = std::none_of(cuts.begin(), cuts.end(), [&](const Line& cut) {
-            return cut.a == best.a && cut.b == best.b && cut.c == best.c;
-        });
-        if (bestArea >= std::max(1.0 * kLeastCut, kLeastCutShare * all) && isNew) cuts.push_back(best);
+        if (bestArea >= std::max(1.0 * kLeastCut, kLeastCutShare * all) && std::ranges::find(cuts, best) == cuts.end())
+            cuts.push_back(best);
     }
     return cuts;
 }

@@ -17,6 +17,7 @@ struct Area {
 // Keeps the side on which a x + b y >= c.
 struct Line {
     long a = 0, b = 0, c = 0;
+    bool operator==(const Line&) const = default;
 };
 
 // Premultiplied ARGB, as Cairo has it.

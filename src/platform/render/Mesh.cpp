@@ -96,10 +96,13 @@ void coversOf(const Shape& shape, const Rect& target, std::vector<Rect>& covers)
     }
 }
 
-void subtract(std::vector<Rect>& pieces, const Rect& cover) {
+// Cuts the cover out of the pieces, where the hole it makes in one is large or the whole piece, and adds the holes to
+// `holes` if given.
+void subtract(std::vector<Rect>& pieces, const Rect& cover, std::vector<Rect>* holes = nullptr) {
     for (size_t i = pieces.size(); i-- > 0;) {
         const Rect piece = pieces[i], hole = piece.intersection(cover);
         if (hole.isEmpty() || hole.area() < std::min(kSmallestCover, piece.area())) continue;
+        if (holes) holes->push_back(hole);
         pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(i));
         for (const Rect& rest : {Rect::between(piece.x, piece.y, piece.right(), hole.y),
                                  Rect::between(piece.x, hole.bottom(), piece.right(), piece.bottom()),
@@ -250,7 +253,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     std::vector<Visible> visible;
     visible.reserve(shapes.size());
-    std::vector<Rect> pieces, own;
+    std::vector<Rect> pieces, own, painted;
     seen.resize(shapes.size());
     // From the top down, so that what covers a shape is known before it. A reversed range would need <ranges>, which
     // the linter's compiler cannot read with this standard library.
@@ -271,14 +274,9 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
         for (const Rect& piece : pieces) shows = shows.isEmpty() ? piece : shows.united(piece);
         // Where it paints over all, the shape is drawn without blending, which costs less; around that, blended.
         coversOf(*shape, target, own);
-        for (const Rect& cover : own) {
-            // Those that `subtract` cuts out.
-            for (const Rect& piece : pieces) {
-                const Rect inner = piece.intersection(cover);
-                if (inner.area() >= std::min(kSmallestCover, piece.area())) visible.push_back({&*shape, inner, true});
-            }
-            subtract(pieces, cover);
-        }
+        painted.clear();
+        for (const Rect& cover : own) subtract(pieces, cover, &painted);
+        for (const Rect& piece : painted) visible.push_back({&*shape, piece, true});
         for (const Rect& piece : pieces) visible.push_back({&*shape, piece, false});
         covers.insert(covers.end(), own.begin(), own.end());
     }
