@@ -224,7 +224,9 @@ TEST_F(Character, TheEditorsBustBreathesSlowlyAndLeavesNothingBehind) {
     wait(5);
     const auto before = census();
     for (int opening = 0; opening < 2; ++opening) {
+        // Begun two steps after idle motion showed, so that the breath's ninetieth step is one that shows.
         stepToIdleMotion();
+        step(2);
         figure.init();
         figure.clear_legs();
         EXPECT_THAT(picturesOf(figure), ElementsAre("body_1_1", "face_1_1", "eye_1", "hair_1", "nose_1", "rot_1"));

@@ -173,8 +173,10 @@ TEST_F(Shop, TheSalesmanRocksInACycleOfEightSeconds) {
     start();
     stepToIdleMotion();
     const Node& head = GameBase::core->add<THeadSaler>();
-    const std::vector<std::pair<double, double>> kDegreesAfter{{0.4, 10},  {0.4, 0},   {1.2, 10}, {1, 10},  {0.4, -8},
-                                                               {1.4, -14}, {1.6, -14}, {0.3, -7}, {1.3, 0}, {3.4, -8}};
+    // Each at a step that shows idle motion, so the turn back of 0.6 s from -14 degrees is seen two thirds of the way.
+    const std::vector<std::pair<double, double>> kDegreesAfter{
+        {0.4, 10}, {0.4, 0}, {1.2, 10}, {1, 10}, {0.4, -8}, {1.4, -14}, {1.6, -14}, {0.4, -14 + 14 * 0.4 / 0.6},
+        {1.2, 0},  {3.4, -8}};
     for (const auto& [seconds, degrees] : kDegreesAfter) {
         wait(seconds);
         EXPECT_NEAR(LMath::getGradusToRadian(head.rotation()), degrees, 0.1);

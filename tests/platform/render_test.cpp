@@ -48,6 +48,16 @@ struct Render : PlatformTest {
         }
         return area;
     }
+    // Draws the stage whole, which forgets what the renderer kept, and counts the pixels in which the frame differs.
+    static int differingFromWhole(Renderer& renderer, const Pixels& frame) {
+        renderer.invalidate();
+        renderer.draw(stage());
+        const Pixels whole = renderer.keptFrame();
+        int differing = 0;
+        for (size_t at = 0; at < whole.rgba.size(); at += 4)
+            differing += !std::equal(&frame.rgba[at], &frame.rgba[at] + 3, &whole.rgba[at]);
+        return differing;
+    }
     // What the baker knows of a picture spares drawing, and changes nothing of how the frame looks.
     static void expectTheSameFrameWith(Image& image, const Texture& knowingLess, const std::string& name) {
         const Pixels frame = picture();
@@ -235,15 +245,16 @@ TEST_F(Render, GlyphsAreSharpAtAnyScaleEvenAfterTheirSheetHasFilled) {
     EXPECT_LE(soft, 6 * 3);  // three stems
 }
 
-// Idle motion changes the scene in one step of three, all of it in the same steps, each time where its curve is then;
+// Idle motion changes the scene in one step of four, all of it in the same steps, each time where its curve is then;
 // what the player follows moves at every step, as does a motion that is no longer idle.
-TEST_F(Render, IdleMotionChangesTheSceneInOneStepOfThreeAndKeepsItsCurve) {
+TEST_F(Render, IdleMotionChangesTheSceneInOneStepOfFourAndKeepsItsCurve) {
     Quad& breathing = stage().add<Quad>(10, 10, 0xFF0000);
     Quad& swaying = stage().add<Quad>(10, 10, 0xFF0000);
     Quad& followed = stage().add<Quad>(10, 10, 0x00FF00);
     Quad& reference = stage().add<Quad>(10, 10, 0x0000FF);
     Tween& breath = tween(breathing, 0.4).to(Prop::Y, 20).linear().repeat(Tween::kEndless).yoyo().idle();
-    tween(swaying, 0.7).to(Prop::X, 30).repeat(Tween::kEndless).yoyo().idle();
+    // It turns where the steps that show idle motion lie unevenly around, so that each of them shows it elsewhere.
+    tween(swaying, 0.65).to(Prop::X, 30).repeat(Tween::kEndless).yoyo().idle();
     tween(followed, 2).to(Prop::X, 100).linear();
     tween(reference, 0.4).to(Prop::Y, 20).linear().repeat(Tween::kEndless).yoyo();
     int idleSteps = 0, stillSteps = 0;
@@ -260,8 +271,8 @@ TEST_F(Render, IdleMotionChangesTheSceneInOneStepOfThreeAndKeepsItsCurve) {
         EXPECT_EQ(breathing.y(), reference.y()) << i;
         EXPECT_NE(swaying.x(), swayed) << i;
     }
-    EXPECT_EQ(idleSteps, 20);
-    EXPECT_EQ(stillSteps, 40);
+    EXPECT_EQ(idleSteps, 15);
+    EXPECT_EQ(stillSteps, 45);
 
     breath.setIdle(false);
     for (int i = 0; i < 6; ++i) {
@@ -396,13 +407,66 @@ TEST_F(Render, PlacesThatComeRoundAgainAreCopiedAndLookAsDrawn) {
             for (size_t i = 0; i < frames.size(); ++i) {
                 arm.setRotation(shown[i].first);
                 ball.setX(shown[i].second);
-                renderer.invalidate();
-                renderer.draw(stage());
-                const Pixels whole = renderer.keptFrame();
-                int differing = 0;
-                for (size_t at = 0; at < whole.rgba.size(); at += 4)
-                    differing += !std::equal(&frames[i].rgba[at], &frames[i].rgba[at] + 3, &whole.rgba[at]);
-                EXPECT_EQ(differing, 0) << where << ", frame " << i;
+                EXPECT_EQ(differingFromWhole(renderer, frames[i]), 0) << where << ", frame " << i;
+            }
+        }
+    }
+}
+
+// What lies beneath all that has changed of late is drawn once and copied from then on, which must look as drawn.
+TEST_F(Render, WhatLiesBeneathTheChangesIsCopiedAndLooksAsDrawn) {
+    // A backdrop of shades, stretched, in which a copy turned upside down or moved by a row would show.
+    Texture shades = plain(250, 0x000000FF);
+    shades.bitmap = std::make_shared<Bitmap>(250, 250, [] {
+        Pixels pixels{250, 250, std::vector<uint8_t>(4UL * 250 * 250)};
+        for (size_t i = 0; i < pixels.rgba.size(); i += 4) {
+            const size_t x = i / 4 % 250, y = i / 4 / 250;
+            pixels.rgba[i] = static_cast<uint8_t>(x), pixels.rgba[i + 1] = static_cast<uint8_t>(y);
+            pixels.rgba[i + 2] = static_cast<uint8_t>(x * y % 251), pixels.rgba[i + 3] = 255;
+        }
+        return pixels;
+    });
+    stage().add<Image>(shades).setScale(4, 2.24);
+    auto& canvas = stage().add<RenderTexture>(100, 100);
+    canvas.setPosition(320, 180);
+    canvas.draw(Image(plain(100, 0x0000FFFF)));
+    Quad& stone = stage().add<Quad>({100, 300}, 80, 80, 0x808000);
+    Quad& figure = stage().add<Quad>(300, 300, 0xFF8000, 0.5);  // a third of the window drawn anew at each step
+    struct Change {
+        std::string name;
+        std::function<void()> change;  // once the figure has moved over what lies beneath for a while
+    };
+    const std::vector<Change> changes = {
+        {"the figure moves on", [] {}},
+        {"the canvas beneath it is drawn into", [&] { canvas.draw(Image(plain(40, 0xFF0000FF))); }},
+        {"a shape beneath it moves", [&] { stone.setX(stone.x() + 30); }},
+    };
+    Sandbox::renderer();  // for its context
+    for (const bool windowKeepsPixels : {false, true}) {
+        Renderer renderer(windowKeepsPixels);
+        renderer.draw(stage());
+        for (const auto& [name, change] : changes) {
+            const std::string where = name + (windowKeepsPixels ? " in a window that keeps" : "");
+            std::vector<std::array<double, 3>> shown;  // the figure's and the stone's places, from the change on
+            std::vector<Pixels> frames;
+            for (int frame = 0; frame < 40; ++frame) {
+                if (frame == 20) {
+                    EXPECT_GT(renderer.underlaidShapes(), 0U) << where;
+                    change();
+                }
+                figure.setPosition(50 + 17 * (frame % 30), 100 + 3 * (frame % 7));
+                step();
+                ASSERT_TRUE(renderer.draw(stage())) << where;
+                if (frame < 20) continue;
+                shown.push_back({figure.x(), figure.y(), stone.x()});
+                frames.push_back(renderer.keptFrame());
+            }
+            // Made again once the frames have drawn enough anew, with the change beneath it.
+            EXPECT_GT(renderer.underlaidShapes(), 0U) << where;
+            for (size_t i = 0; i < frames.size(); ++i) {
+                figure.setPosition(shown[i][0], shown[i][1]);
+                stone.setX(shown[i][2]);
+                EXPECT_EQ(differingFromWhole(renderer, frames[i]), 0) << where << ", frame " << i;
             }
         }
     }

@@ -10,8 +10,9 @@
 namespace platform {
 
 constexpr int kStepsPerSecond = 60;
-// Idle motion changes the scene in one step of so many: twenty times a second.
-constexpr int kIdleStride = 3;
+// Idle motion changes the scene in one step of so many: fifteen times a second, which shows each other frame of a
+// clip of thirty a second.
+constexpr int kIdleStride = 4;
 
 // Something that is advanced in every step until it is stopped or its owner ends.
 class Task {

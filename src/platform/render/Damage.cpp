@@ -73,6 +73,13 @@ private:
 
 }  // namespace
 
+size_t alikeFromTheBottom(std::span<const Shape> before, std::span<const Shape> after) {
+    size_t alike = 0;
+    const size_t shorter = std::min(before.size(), after.size());
+    while (alike < shorter && looksAlike(before[alike], after[alike])) ++alike;
+    return alike;
+}
+
 std::vector<Rect> damageBetween(const Frame& before, const Frame& after, const Rect& target,
                                 const std::unordered_set<const Bitmap*>& repainted) {
     Regions regions(target);
@@ -87,9 +94,8 @@ std::vector<Rect> damageBetween(const Frame& before, const Frame& after, const R
             }
     } else {
         // Something came or went: what lies between the same beginning and the same end has changed.
-        size_t first = 0, last = 0;
-        const size_t shorter = std::min(was, is);
-        while (first < shorter && looksAlike(before.shapes[first], after.shapes[first])) ++first;
+        const size_t first = alikeFromTheBottom(before.shapes, after.shapes), shorter = std::min(was, is);
+        size_t last = 0;
         while (last < shorter - first && looksAlike(before.shapes[was - 1 - last], after.shapes[is - 1 - last])) ++last;
         for (size_t i = first; i < was - last; ++i) add(before, i);
         for (size_t i = first; i < is - last; ++i) add(after, i);

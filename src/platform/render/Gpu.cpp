@@ -144,7 +144,7 @@ void Gpu::use(const Material& material, const std::array<float, 4>& projection) 
     glBlendFunc(material.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-std::array<float, 4> Gpu::begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target) {
+std::array<float, 4> Gpu::begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool isBottomFirst) {
     bindTarget(target);
     glViewport(0, 0, mesh.width, mesh.height);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -155,7 +155,7 @@ std::array<float, 4> Gpu::begin(const Mesh& mesh, const std::shared_ptr<Bitmap>&
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Mesh::Vertex, color));
 
     // A bitmap's first row is its top; the window's is its bottom.
-    const float down = target ? 1 : -1;
+    const float down = isBottomFirst ? -1 : 1;
     return {2 / static_cast<float>(mesh.width), 2 * down / static_cast<float>(mesh.height), -1.0F, -down};
 }
 
@@ -167,18 +167,20 @@ void Gpu::drawBatches(const Mesh& mesh, const std::array<float, 4>& projection) 
 }
 
 void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears) {
-    const std::array<float, 4> projection = begin(mesh, target);
+    const std::array<float, 4> projection = begin(mesh, target, !target);
     glClearColor(0, 0, 0, target ? 0 : 1);
     if (clears) glClear(GL_COLOR_BUFFER_BIT);
     drawBatches(mesh, projection);
 }
 
-void Gpu::redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions) {
-    const std::array<float, 4> projection = begin(mesh, target);
+void Gpu::redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions,
+                 bool asIntoTheWindow) {
+    const bool isBottomFirst = !target || asIntoTheWindow;
+    const std::array<float, 4> projection = begin(mesh, target, isBottomFirst);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& region : regions) {
-        const double bottom = target ? region.y : mesh.height - region.bottom();
+        const double bottom = isBottomFirst ? mesh.height - region.bottom() : region.y;
         glScissor(toInt(region.x), toInt(bottom), toInt(region.width), toInt(region.height));
         // A clear is a pass of its own over the region for a software rasteriser, and needless beneath opaque pictures.
         if (!mesh.paintsOver(region)) glClear(GL_COLOR_BUFFER_BIT);

@@ -18,8 +18,10 @@ public:
     // Without a target, into the window.
     void draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears);
     // Draws the mesh only within the regions, each of them cleared to black first unless opaque pictures paint all of
-    // it. Without a target, into the window.
-    void redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions);
+    // it. Without a target, into the window. Into a target as into the window, its rows bottom first, the pixels are
+    // those that the window would hold.
+    void redraw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, std::span<const Rect> regions,
+                bool asIntoTheWindow = false);
     void patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels);
     Pixels read(const std::shared_ptr<Bitmap>& bitmap);
     // The bottom left part of the window of that size, top row first.
@@ -50,7 +52,7 @@ private:
     static void setFilter(Upload& upload, GLint filter);
     void bindTarget(const std::shared_ptr<Bitmap>& target);
     // Binds the target and the mesh's vertices, and answers the projection.
-    std::array<float, 4> begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target);
+    std::array<float, 4> begin(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool isBottomFirst);
     void drawBatches(const Mesh& mesh, const std::array<float, 4>& projection);
     void use(const Material& material, const std::array<float, 4>& projection);
 

@@ -45,12 +45,15 @@ bool Renderer::draw(const Stage& stage) {
     const std::shared_ptr<Bitmap>& target = windowKeepsPixels_ ? nullptr : frame_;
     const bool isWhole = regions.size() == 1 && regions[0] == whole;
     // What was kept may show pictures as they no longer are, and a frame drawn whole is most likely another scene.
-    if (std::exchange(picturesChanged_, false) || isWhole) kept_.clear();
+    const bool picturesChanged = std::exchange(picturesChanged_, false);
+    if (picturesChanged || isWhole) kept_.clear();
     copied_ = 0;
-    if (isWhole)
+    if (isWhole) {
+        forgetUnderlay();
         gpu_->redraw(mesh, target, regions);
-    else
-        redrawParts(mesh, target, regions);
+    } else {
+        redrawChanged(mesh, shapes, target, regions, picturesChanged);
+    }
     if (!windowKeepsPixels_) {
         const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
         gpu_->draw({{&copy, 1}, mesh.width, mesh.height}, nullptr, false);
@@ -62,7 +65,50 @@ bool Renderer::draw(const Stage& stage) {
     return true;
 }
 
-void Renderer::redrawParts(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, const std::vector<Rect>& regions) {
+void Renderer::redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
+                             std::vector<Rect>& regions, bool picturesChanged) {
+    const size_t alike = alikeFromTheBottom(shownShapes_, shapes);
+    if (picturesChanged || alike < underlay_.shapes) forgetUnderlay();
+    steadyShapes_ = std::min(steadyShapes_, alike);
+    for (const Rect& region : regions) windowsSince_ += region.area() / (1.0 * mesh.width * mesh.height);
+    // Making it costs a frame drawn whole, which the frames that changed in part have by then drawn anew.
+    if (!underlay_.pixels && steadyShapes_ > 0 && windowsSince_ >= 2) {
+        makeUnderlay(shapes, steadyShapes_, target, mesh.width, mesh.height);
+        regions = {{0, 0, 1.0 * mesh.width, 1.0 * mesh.height}};
+    } else {
+        redrawParts(mesh, shapes, target, regions);
+    }
+}
+
+void Renderer::makeUnderlay(std::span<const Shape> shapes, size_t count, const std::shared_ptr<Bitmap>& target,
+                            int width, int height) {
+    const Mesh beneath(shapes.first(count), width, height);
+    // Shapes that the frame's mesh found hidden by those above them may show here.
+    prepare(beneath);
+    // Drawn into a bitmap of its own as into the target, so that its pixels are those that drawing there gives.
+    const Rect whole{0, 0, 1.0 * width, 1.0 * height};
+    underlay_ = {count, std::make_shared<Bitmap>(width, height), !target};
+    gpu_->redraw(beneath, underlay_.pixels, {&whole, 1}, !target);
+    gpu_->redraw(overUnderlay(shapes, width, height), target, {&whole, 1});
+}
+
+Mesh Renderer::overUnderlay(std::span<const Shape> shapes, int width, int height) const {
+    const Rect whole{0, 0, 1.0 * width, 1.0 * height};
+    const Rect texels{0, underlay_.isUpsideDown ? whole.height : 0, whole.width,
+                      underlay_.isUpsideDown ? -whole.height : whole.height};
+    std::vector<Shape> over{{{Shader::Copy, underlay_.pixels, true}, {}, whole, texels, SolidParts(whole)}};
+    over.insert(over.end(), shapes.begin() + static_cast<ptrdiff_t>(underlay_.shapes), shapes.end());
+    return {over, width, height};
+}
+
+void Renderer::forgetUnderlay() {
+    underlay_ = {};
+    steadyShapes_ = SIZE_MAX;
+    windowsSince_ = 0;
+}
+
+void Renderer::redrawParts(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
+                           const std::vector<Rect>& regions) {
     struct ToKeep {
         size_t key;
         Rect region;
@@ -88,7 +134,9 @@ void Renderer::redrawParts(const Mesh& mesh, const std::shared_ptr<Bitmap>& targ
     }
     if (!copies.empty()) gpu_->draw({copies, mesh.width, mesh.height}, target, false);
     // Of a part, only the triangles that reach it are drawn, which takes fewer calls.
-    if (!drawn.empty()) gpu_->redraw(mesh.within(drawn), target, drawn);
+    if (!drawn.empty())
+        gpu_->redraw((underlay_.pixels ? overUnderlay(shapes, mesh.width, mesh.height) : mesh).within(drawn), target,
+                     drawn);
     for (ToKeep& keeping : toKeep) {
         auto pixels = std::make_shared<Bitmap>(toInt(keeping.region.width), toInt(keeping.region.height));
         gpu_->keep(target, mesh.height, keeping.region, pixels);
@@ -104,6 +152,7 @@ double Renderer::redrawnShare() const {
 }
 
 void Renderer::invalidate() {
+    forgetUnderlay();
     shownStage_ = {};
     shown_ = {};
     shownShapes_.clear();

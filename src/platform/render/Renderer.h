@@ -36,6 +36,8 @@ public:
     double redrawnShare() const;
     // Of the places that the last frame drew anew, those copied from how they were kept rather than drawn.
     size_t copiedRegions() const { return copied_; }
+    // How many shapes at the bottom the last frame copied from how it had drawn them before, where it drew anew.
+    size_t underlaidShapes() const { return underlay_.pixels ? underlay_.shapes : 0; }
     // The frame's triangles: all the work of a frame that is not OpenGL's.
     Mesh build(const Stage& stage);
 
@@ -44,8 +46,18 @@ private:
     std::unordered_set<const Bitmap*> prepare(const Mesh& mesh);
     void applyStrokes(const std::shared_ptr<Bitmap>& canvas);
     void applyFilter(FilterResult& result);
+    // Draws a frame where it changed, over what lies beneath all that has changed of late.
+    void redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
+                       std::vector<Rect>& regions, bool picturesChanged);
     // Copies the regions that are to show what was kept of them, and draws the others.
-    void redrawParts(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, const std::vector<Rect>& regions);
+    void redrawParts(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
+                     const std::vector<Rect>& regions);
+    // Draws the frame whole, keeping the pixels of its bottom shapes on the way.
+    void makeUnderlay(std::span<const Shape> shapes, size_t count, const std::shared_ptr<Bitmap>& target, int width,
+                      int height);
+    // The underlay as the bottom shape, opaque throughout, and the shapes above it.
+    Mesh overUnderlay(std::span<const Shape> shapes, int width, int height) const;
+    void forgetUnderlay();
 
     std::unique_ptr<Gpu> gpu_;
     Flattener flattener_;
@@ -57,10 +69,22 @@ private:
     std::shared_ptr<Bitmap> frame_;  // for a window that does not keep its pixels
     int glyphClears_ = 0;
     std::vector<Rect> redrawn_;
-    // A cycle of the avatar's sways in the room at 1920 by 1080 takes 22 MB.
+    // A cycle of the avatar's sways in the room at 1920 by 1080 takes 17 MB.
     KeptRegions kept_{24 << 20};
     bool picturesChanged_ = false;  // since the last frame
     size_t copied_ = 0;
+    // The shapes at the bottom that stay as they were while those above them change (a scene's backdrop beneath its
+    // figures), drawn once and copied from then on where a frame draws anew.
+    struct Underlay {
+        size_t shapes = 0;
+        std::shared_ptr<Bitmap> pixels;
+        bool isUpsideDown = false;  // bottom row first, as the window's rows are
+    };
+    Underlay underlay_;
+    // Since the underlay was last made or forgotten: how many shapes at the bottom every frame has kept as they were,
+    // and how many windows of pixels the frames drew anew.
+    size_t steadyShapes_ = SIZE_MAX;
+    double windowsSince_ = 0;
 };
 
 }  // namespace platform
