@@ -472,6 +472,29 @@ TEST_F(Render, WhatLiesBeneathTheChangesIsCopiedAndLooksAsDrawn) {
     }
 }
 
+// A picture that no frame shows, beneath a cover above what changes, is not loaded to lie beneath the changes.
+TEST_F(Render, NothingHiddenIsLoadedToLieBeneathWhatChanges) {
+    stage().add<Quad>(1000, 560, 0x203040);
+    int decoded = 0;
+    Texture hidden = plain(100, 0xFF0000FF);
+    hidden.bitmap = std::make_shared<Bitmap>(100, 100, [&] {
+        ++decoded;
+        return Pixels{100, 100, std::vector<uint8_t>(4UL * 100 * 100, 255)};
+    });
+    stage().add<Image>(hidden).setPosition(600, 200);
+    Quad& figure = stage().add<Quad>(300, 300, 0xFF8000, 0.5);
+    stage().add<Image>(plain(200, 0x00FF00FF)).setPosition(550, 150);
+    Sandbox::renderer();  // for its context
+    Renderer renderer(true);
+    for (int frame = 0; frame < 20; ++frame) {
+        figure.setX(17 * frame);
+        step();
+        ASSERT_TRUE(renderer.draw(stage()));
+    }
+    EXPECT_EQ(renderer.underlaidShapes(), 0U);
+    EXPECT_EQ(decoded, 0);
+}
+
 TEST(KeptRegions, KeepsWhatComesRoundAgainWithinItsRoom) {
     const Rect place{0, 0, 10, 10};  // 400 bytes
     const Mesh content;

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Numbers.h"
@@ -73,23 +74,31 @@ void Renderer::redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, co
     for (const Rect& region : regions) windowsSince_ += region.area() / (1.0 * mesh.width * mesh.height);
     // Making it costs a frame drawn whole, which the frames that changed in part have by then drawn anew.
     if (!underlay_.pixels && steadyShapes_ > 0 && windowsSince_ >= 2) {
-        makeUnderlay(shapes, steadyShapes_, target, mesh.width, mesh.height);
-        regions = {{0, 0, 1.0 * mesh.width, 1.0 * mesh.height}};
-    } else {
-        redrawParts(mesh, shapes, target, regions);
+        const Mesh beneath(shapes.first(steadyShapes_), mesh.width, mesh.height);
+        // What lies hidden beneath the shapes above may need pictures that no frame has shown, whose loading would
+        // cost far more than drawing them saves, and so many bytes for as long as the scene lasts.
+        const auto shows = [&](const Mesh::Batch& batch) {
+            return std::any_of(mesh.batches.begin(), mesh.batches.end(), [&](const Mesh::Batch& shown) {
+                return shown.material.bitmap == batch.material.bitmap;
+            });
+        };
+        if (std::all_of(beneath.batches.begin(), beneath.batches.end(), shows)) {
+            makeUnderlay(beneath, shapes, steadyShapes_, target);
+            regions = {{0, 0, 1.0 * mesh.width, 1.0 * mesh.height}};
+            return;
+        }
+        windowsSince_ = 0;
     }
+    redrawParts(mesh, shapes, target, regions);
 }
 
-void Renderer::makeUnderlay(std::span<const Shape> shapes, size_t count, const std::shared_ptr<Bitmap>& target,
-                            int width, int height) {
-    const Mesh beneath(shapes.first(count), width, height);
-    // Shapes that the frame's mesh found hidden by those above them may show here.
-    prepare(beneath);
+void Renderer::makeUnderlay(const Mesh& beneath, std::span<const Shape> shapes, size_t count,
+                            const std::shared_ptr<Bitmap>& target) {
     // Drawn into a bitmap of its own as into the target, so that its pixels are those that drawing there gives.
-    const Rect whole{0, 0, 1.0 * width, 1.0 * height};
-    underlay_ = {count, std::make_shared<Bitmap>(width, height), !target};
+    const Rect whole{0, 0, 1.0 * beneath.width, 1.0 * beneath.height};
+    underlay_ = {count, std::make_shared<Bitmap>(beneath.width, beneath.height), !target};
     gpu_->redraw(beneath, underlay_.pixels, {&whole, 1}, !target);
-    gpu_->redraw(overUnderlay(shapes, width, height), target, {&whole, 1});
+    gpu_->redraw(overUnderlay(shapes, beneath.width, beneath.height), target, {&whole, 1});
 }
 
 Mesh Renderer::overUnderlay(std::span<const Shape> shapes, int width, int height) const {

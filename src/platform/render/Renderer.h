@@ -52,9 +52,9 @@ private:
     // Copies the regions that are to show what was kept of them, and draws the others.
     void redrawParts(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
                      const std::vector<Rect>& regions);
-    // Draws the frame whole, keeping the pixels of its bottom shapes on the way.
-    void makeUnderlay(std::span<const Shape> shapes, size_t count, const std::shared_ptr<Bitmap>& target, int width,
-                      int height);
+    // Draws the frame whole, keeping the pixels of its bottom shapes, whose mesh is `beneath`, on the way.
+    void makeUnderlay(const Mesh& beneath, std::span<const Shape> shapes, size_t count,
+                      const std::shared_ptr<Bitmap>& target);
     // The underlay as the bottom shape, opaque throughout, and the shapes above it.
     Mesh overUnderlay(std::span<const Shape> shapes, int width, int height) const;
     void forgetUnderlay();
