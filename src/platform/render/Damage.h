@@ -13,13 +13,13 @@ struct Frame {
     std::span<const Rect> seen;
 };
 
+// How many shapes from the bottom up the two lists have alike, each where it was and as it was.
+size_t alikeFromTheBottom(std::span<const Shape> before, std::span<const Shape> after);
+
 // The places of the shapes of `after` that differ from those of `before`, and of those that show a bitmap whose
 // pixels have changed, together with the places of the old ones; of each only where it showed in its frame, as the
 // mesh of that frame tells. Empty if nothing changed; the whole target if most of it did. What changes beneath a
 // cover that moves shows where the cover was or is, which the cover's own change counts.
-// How many shapes from the bottom up the two lists have alike, each where it was and as it was.
-size_t alikeFromTheBottom(std::span<const Shape> before, std::span<const Shape> after);
-
 std::vector<Rect> damageBetween(const Frame& before, const Frame& after, const Rect& target,
                                 const std::unordered_set<const Bitmap*>& repainted);
 

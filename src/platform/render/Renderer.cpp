@@ -78,9 +78,10 @@ void Renderer::redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, co
         // What lies hidden beneath the shapes above may need pictures that no frame has shown, whose loading would
         // cost far more than drawing them saves, and so many bytes for as long as the scene lasts.
         const auto shows = [&](const Mesh::Batch& batch) {
-            return std::any_of(mesh.batches.begin(), mesh.batches.end(), [&](const Mesh::Batch& shown) {
-                return shown.material.bitmap == batch.material.bitmap;
-            });
+            return !batch.material.bitmap ||
+                   std::any_of(mesh.batches.begin(), mesh.batches.end(), [&](const Mesh::Batch& shown) {
+                       return shown.material.bitmap == batch.material.bitmap;
+                   });
         };
         if (std::all_of(beneath.batches.begin(), beneath.batches.end(), shows)) {
             makeUnderlay(beneath, shapes, steadyShapes_, target);
