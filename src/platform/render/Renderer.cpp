@@ -8,6 +8,14 @@
 #include "platform/render/Gpu.h"
 
 namespace platform {
+namespace {
+
+// All the texels of pixels kept of a place of that size, turned back upright if they were kept bottom row first.
+Rect keptTexels(double width, double height, bool isUpsideDown) {
+    return {0, isUpsideDown ? height : 0, width, isUpsideDown ? -height : height};
+}
+
+}  // namespace
 
 Renderer::Renderer(bool windowKeepsPixels) : gpu_(std::make_unique<Gpu>()), windowKeepsPixels_(windowKeepsPixels) {}
 
@@ -104,8 +112,7 @@ void Renderer::makeUnderlay(const Mesh& beneath, std::span<const Shape> shapes, 
 
 Mesh Renderer::overUnderlay(std::span<const Shape> shapes, int width, int height) const {
     const Rect whole{0, 0, 1.0 * width, 1.0 * height};
-    const Rect texels{0, underlay_.isUpsideDown ? whole.height : 0, whole.width,
-                      underlay_.isUpsideDown ? -whole.height : whole.height};
+    const Rect texels = keptTexels(whole.width, whole.height, underlay_.isUpsideDown);
     std::vector<Shape> over{{{Shader::Copy, underlay_.pixels, true}, {}, whole, texels, SolidParts(whole)}};
     over.insert(over.end(), shapes.begin() + static_cast<ptrdiff_t>(underlay_.shapes), shapes.end());
     return {over, width, height};
@@ -132,9 +139,8 @@ void Renderer::redrawParts(const Mesh& mesh, std::span<const Shape> shapes, cons
         Mesh content = mesh.within({&region, 1});
         const size_t key = KeptRegions::keyOf(region, content);
         if (const KeptRegions::Kept* kept = kept_.find(key, region, content)) {
-            const Rect all{0, kept->isUpsideDown ? region.height : 0, region.width,
-                           kept->isUpsideDown ? -region.height : region.height};
-            copies.push_back({{Shader::Copy, kept->pixels, true}, {}, region, all});
+            const Rect texels = keptTexels(region.width, region.height, kept->isUpsideDown);
+            copies.push_back({{Shader::Copy, kept->pixels, true}, {}, region, texels});
             continue;
         }
         drawn.push_back(region);
