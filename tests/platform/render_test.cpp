@@ -48,6 +48,18 @@ struct Render : PlatformTest {
         }
         return area;
     }
+    // Whether a plain colour is drawn in some part of the rectangle.
+    static bool drawsFlatWithin(const Mesh& mesh, const Rect& rect) {
+        for (const Mesh::Batch& batch : mesh.batches)
+            for (size_t i = batch.first; i < batch.first + batch.count && batch.material.shader == Shader::Flat;
+                 i += 3) {
+                const Mesh::Vertex* corners = &mesh.vertices[i];
+                const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+                const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+                if (Rect::between(left, top, right, bottom).intersects(rect)) return true;
+            }
+        return false;
+    }
     // Draws the stage whole, which forgets what the renderer kept, and counts the pixels in which the frame differs.
     static int differingFromWhole(Renderer& renderer, const Pixels& frame) {
         renderer.invalidate();
@@ -123,17 +135,9 @@ TEST_F(Render, APictureWithAHoleHidesWhatLiesBeneathItButInTheHole) {
         image.setPosition(place);
         image.setScale(scale);
         const Mesh mesh = renderer().build(stage());
-        for (const Mesh::Batch& batch : mesh.batches)
-            for (size_t i = batch.first; i < batch.first + batch.count && batch.material.shader == Shader::Flat;
-                 i += 3) {
-                const Mesh::Vertex* corners = &mesh.vertices[i];
-                const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
-                const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
-                for (const Rect& part : holed.solid.parts)
-                    ASSERT_FALSE(
-                        Rect::between(left, top, right, bottom).intersects(image.stageMatrix() * part.grown(-1)))
-                        << name << ": the red beneath is drawn where the picture paints over it";
-            }
+        for (const Rect& part : holed.solid.parts)
+            ASSERT_FALSE(drawsFlatWithin(mesh, image.stageMatrix() * part.grown(-1)))
+                << name << ": the red beneath is drawn where the picture paints over it";
         double parts = 0;
         for (const Rect& part : holed.solid.parts) parts += part.area() * scale * scale;
         EXPECT_GT(areaDrawing(mesh, holed.bitmap, true), 0.95 * parts) << name << ": the bands are blended";
@@ -144,6 +148,49 @@ TEST_F(Render, APictureWithAHoleHidesWhatLiesBeneathItButInTheHole) {
         const Point middle = image.localToGlobal({kSide / 2.0, kSide / 2.0});
         EXPECT_EQ(at(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0xFF0000U)
             << name << ": the hole does not show what is beneath";
+    }
+}
+
+// Opaque parts hide what lies beneath them together: across the seam between two parts of a picture, which need not
+// fall between pixels, and where each of two pictures hides only some of a small shape. Nothing red is drawn within
+// the pictures, and the frame looks as it does drawn without knowing their parts.
+TEST_F(Render, OpaquePartsHideTogetherWhatLiesBeneathThem) {
+    constexpr int kSide = 200;
+    struct Cover {
+        Point at;
+        double scale = 1;
+        std::vector<Rect> parts;  // none: opaque throughout
+    };
+    struct Case {
+        std::string name;
+        Rect red;
+        std::vector<Cover> covers;
+    };
+    const std::vector<Rect> halves = {{0, 0, kSide, kSide / 2.0}, {0, kSide / 2.0, kSide, kSide / 2.0}};
+    const std::vector<Case> cases = {
+        {"a seam between pixels", {0, 0, 1000, 730}, {{{100, 100.4}, 1, halves}}},
+        {"an enlarged seam", {0, 0, 1000, 730}, {{{100.3, 50.2}, 1.7, halves}}},
+        {"a small shape beneath two pictures side by side", {50, 400.5, 300, 20}, {{{0, 350}}, {{190, 350}}}},
+    };
+    for (const auto& [name, red, covers] : cases) {
+        stage().dropChildren();
+        stage().add<Quad>({red.x, red.y}, red.width, red.height, 0xFF0000);
+        std::vector<Image*> images;
+        for (const Cover& cover : covers) {
+            Texture texture = plain(kSide, 0x00FF00FF);
+            if (!cover.parts.empty()) std::copy(cover.parts.begin(), cover.parts.end(), texture.solid.parts.begin());
+            Image& image = stage().add<Image>(texture);
+            image.setPosition(cover.at);
+            image.setScale(cover.scale);
+            images.push_back(&image);
+        }
+        const Mesh mesh = renderer().build(stage());
+        for (const Image* image : images)
+            ASSERT_FALSE(drawsFlatWithin(mesh, image->stageMatrix() * Rect{0, 0, kSide, kSide}.grown(-1)))
+                << name << ": the red is drawn beneath the picture";
+        Texture unknown = plain(kSide, 0x00FF00FF);
+        unknown.solid = {};
+        expectTheSameFrameWith(*images.front(), unknown, name);
     }
 }
 

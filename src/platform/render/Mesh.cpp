@@ -81,27 +81,57 @@ bool isTexelForPixel(const Shape& shape) {
            isWhole(at.y - shape.region.y);
 }
 
+// The part grown up and down, and the part grown left and right, as far as the other parts reach that lie wholly
+// against its side: opaque still, and without the seam between them, where a pixel that neither part covers by much
+// would be drawn beneath them.
+std::array<Rect, 2> grownIntoNeighbours(const Rect& part, const SolidParts& solid) {
+    constexpr double kSlack = 1e-6;
+    const auto meet = [](double a, double b) { return std::abs(a - b) < kSlack; };
+    double top = part.y, bottom = part.bottom(), left = part.x, right = part.right();
+    for (const Rect& other : solid.parts) {
+        if (other.isEmpty() || other == part) continue;
+        if (other.x <= part.x + kSlack && other.right() >= part.right() - kSlack) {
+            if (meet(other.y, part.bottom())) bottom = other.bottom();
+            if (meet(other.bottom(), part.y)) top = other.y;
+        }
+        if (other.y <= part.y + kSlack && other.bottom() >= part.bottom() - kSlack) {
+            if (meet(other.x, part.right())) right = other.right();
+            if (meet(other.right(), part.x)) left = other.x;
+        }
+    }
+    return {Rect::between(part.x, top, part.right(), bottom), Rect::between(left, part.y, right, part.bottom())};
+}
+
 // The whole pixels in the target that the shape is certain to paint over, each of its solid parts large enough to be
 // worth cutting around.
 void coversOf(const Shape& shape, const Rect& target, std::vector<Rect>& covers) {
     covers.clear();
     if (shape.alpha < 1 || shape.clip || !shape.matrix.isUpright()) return;
-    for (const Rect& part : shape.solid.parts) {
-        if (part.isEmpty()) continue;
-        const Rect r = shape.matrix * part;
+    const auto add = [&](const Rect& solid) {
+        const Rect r = shape.matrix * solid;
         const Rect cover = Rect::between(std::ceil(r.x - 0.25), std::ceil(r.y - 0.25), std::floor(r.right() + 0.25),
                                          std::floor(r.bottom() + 0.25))
                                .intersection(target);
         if (cover.area() >= kSmallestCover) covers.push_back(cover);
+    };
+    for (const Rect& part : shape.solid.parts) {
+        if (part.isEmpty()) continue;
+        const auto [upAndDown, across] = grownIntoNeighbours(part, shape.solid);
+        add(upAndDown);
+        if (across != upAndDown) add(across);
     }
 }
 
 // Cuts the cover out of the pieces, where the hole it makes in one is large or the whole piece, and adds the holes to
-// `holes` if given.
+// `holes` if given. Without `holes`, what is cut is hidden, and a hole across a piece from side to side is cut
+// whatever its size: it leaves at most two pieces, which the covers beside it may hide in turn.
 void subtract(std::vector<Rect>& pieces, const Rect& cover, std::vector<Rect>* holes = nullptr) {
     for (size_t i = pieces.size(); i-- > 0;) {
         const Rect piece = pieces[i], hole = piece.intersection(cover);
-        if (hole.isEmpty() || hole.area() < std::min(kSmallestCover, piece.area())) continue;
+        if (hole.isEmpty()) continue;
+        const bool isAcross = !holes && ((hole.x == piece.x && hole.right() == piece.right()) ||
+                                         (hole.y == piece.y && hole.bottom() == piece.bottom()));
+        if (!isAcross && hole.area() < std::min(kSmallestCover, piece.area())) continue;
         if (holes) holes->push_back(hole);
         pieces.erase(pieces.begin() + static_cast<ptrdiff_t>(i));
         for (const Rect& rest : {Rect::between(piece.x, piece.y, piece.right(), hole.y),
