@@ -213,6 +213,27 @@ TEST_F(Club, TheBoatTurnsAtEachEnd) {
     }
 }
 
+// The stadium's big screen follows the player as an endless decoration does: it drifts and swells only in the steps
+// that show idle motion, and comes round to where it was after each pass of its camera.
+TEST_F(Club, TheBigScreenDriftsAndSwellsAsIdleMotion) {
+    openWithFans(1e6);
+    startBattle(*this, 6);
+    const Node& figure = find("t_player_anim");
+    const auto pose = [&] { return std::array{figure.x(), figure.y(), figure.scaleX()}; };
+    stepToIdleMotion();
+    const auto first = pose();
+    int changes = 0;
+    for (int i = 0; i < 60; ++i) {
+        const auto before = pose();
+        step();
+        changes += pose() != before;
+    }
+    EXPECT_EQ(changes, 15);
+    step(3 * kStepsPerSecond - 60);
+    EXPECT_NEAR(figure.x(), first[0], 1e-9);
+    EXPECT_NEAR(figure.y(), first[1], 1e-9);
+}
+
 TEST_F(Club, TheTutorialsLastStepHoldsTheListUntilItsOk) {
     start();
     player().isTutorial[8] = false;

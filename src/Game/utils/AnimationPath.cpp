@@ -7,7 +7,7 @@ namespace game {
 AnimationPath::AnimationPath(Node& object, std::vector<Point> points, double seconds, int progress, int repeat)
     : object_(object), path_(std::move(points)), seconds_(seconds), progress_(progress), repeat_(repeat) {
     object.setPosition(path_.at(0));
-    scheduler().eachStep(*this, [this] { advance(); });
+    task_ = scheduler().eachStep(*this, [this] { advance(); });
 }
 
 void AnimationPath::advance() {

@@ -4,6 +4,7 @@
 #include "Game/Game.h"
 #include "platform/display/Node.h"
 #include "platform/motion/Polyline.h"
+#include "platform/motion/Scheduler.h"
 
 namespace game {
 
@@ -16,10 +17,16 @@ public:
 
     void start() { isPlaying_ = true; }
     void stop() { isPlaying_ = false; }
+    // A scene's endless decoration, which changes the scene only as idle motion does.
+    AnimationPath& idle() {
+        task_->setIdle(true);
+        return *this;
+    }
 
 private:
     void advance();
 
+    std::shared_ptr<Task> task_;
     Ref<Node> object_;
     Polyline path_;
     double seconds_;

@@ -110,12 +110,13 @@ void TClubScene::addBigScreen() {
     t_player_anim.setMask(add<Quad>({glass.x, glass.y}, glass.width, glass.height));
     animation_p.emplace(t_player_anim, std::vector(kCameraPath.begin(), kCameraPath.end()), kCameraPassSeconds, 1,
                         AnimationPath::kEndless);
-    animation_p->start();
+    animation_p->idle().start();
     tween(t_player_anim, kZoomSeconds)
         .to(Prop::ScaleX, kZoomIn)
         .to(Prop::ScaleY, kZoomIn)
         .yoyo()
-        .repeat(Tween::kEndless);
+        .repeat(Tween::kEndless)
+        .idle();
 }
 
 void TClubScene::onMoveCater() {
