@@ -1,6 +1,7 @@
 #include "platform/render/Gpu.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -197,6 +198,17 @@ void Gpu::keep(const std::shared_ptr<Bitmap>& target, int targetHeight, const Re
     // The window has no alpha to copy, and the kept frame's is opaque throughout.
     const int bottom = target ? toInt(part.y) : targetHeight - toInt(part.bottom());
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, toInt(part.x), bottom, toInt(part.width), toInt(part.height), 0);
+}
+
+void Gpu::settle(const std::shared_ptr<Bitmap>& bitmap) {
+    bindTarget(bitmap);
+    Upload& upload = uploads_[bitmap.get()];
+    const GLuint drawnInto = std::exchange(upload.texture, 0);
+    upload.filter = 0;
+    bindTextureFor(bitmap, GL_LINEAR);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, bitmap->width, bitmap->height, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glDeleteTextures(1, &drawnInto);
 }
 
 void Gpu::patch(const std::shared_ptr<Bitmap>& bitmap, int x, int y, const Pixels& pixels) {

@@ -30,6 +30,10 @@ public:
     // window's rows come bottom first.
     void keep(const std::shared_ptr<Bitmap>& target, int targetHeight, const Rect& part,
               const std::shared_ptr<Bitmap>& into);
+    // Gives what was drawn into the bitmap a texture of its own, to be read from then on and not drawn into again. The
+    // software rasteriser reads a texture that it has drawn into far more slowly: the glow of a line of text, 440 by
+    // 64 texels, took half as much time again as a blended picture over the whole window to draw.
+    void settle(const std::shared_ptr<Bitmap>& bitmap);
     // Frees the textures of bitmaps that no longer exist.
     void releaseUnused();
 

@@ -107,6 +107,7 @@ void Renderer::makeUnderlay(const Mesh& beneath, std::span<const Shape> shapes, 
     const Rect whole{0, 0, 1.0 * beneath.width, 1.0 * beneath.height};
     underlay_ = {count, std::make_shared<Bitmap>(beneath.width, beneath.height), !target};
     gpu_->redraw(beneath, underlay_.pixels, {&whole, 1}, !target);
+    gpu_->settle(underlay_.pixels);
     gpu_->redraw(overUnderlay(shapes, beneath.width, beneath.height), target, {&whole, 1});
 }
 
@@ -240,6 +241,7 @@ void Renderer::applyFilter(FilterResult& result) {
     const auto halfway = std::make_shared<Bitmap>(width, height);
     blur(result.bitmap, halfway, {result.spread / width, 0});
     blur(halfway, result.bitmap, {0, result.spread / height});
+    gpu_->settle(result.bitmap);
 }
 
 }  // namespace platform
