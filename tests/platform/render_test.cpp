@@ -48,6 +48,21 @@ struct Render : PlatformTest {
         }
         return area;
     }
+    // Where a picture is put over a red window.
+    struct Placing {
+        std::string name;
+        Point at;
+        double scale, turn;  // in radians
+    };
+    static Image& placeOverRed(const Texture& texture, const Placing& placing) {
+        stage().dropChildren();
+        stage().add<Quad>(1000, 730, 0xFF0000);
+        Image& image = stage().add<Image>(texture);
+        image.setPosition(placing.at);
+        image.setScale(placing.scale);
+        image.setRotation(placing.turn);
+        return image;
+    }
     // Whether a plain colour is drawn in some part of the rectangle.
     static bool drawsFlatWithin(const Mesh& mesh, const Rect& rect) {
         for (const Mesh::Batch& batch : mesh.batches)
@@ -202,23 +217,14 @@ TEST_F(Render, APictureIsNotDrawnAcrossItsClearCorners) {
         inked(kSide, [](double x, double y) { return std::hypot(x - kSide / 2.0, y - kSide / 2.0) < kRadius; });
     // Each a little outside the line that touches the disc.
     disc.corners.lines = {CornerCuts::Line{1, 1, 69}, {-1, 1, -130}, {-1, -1, -330}, {1, -1, -130}};
-    struct Placing {
-        std::string name;
-        Point at;
-        double scale, turn;  // in radians
-    };
     const std::vector<Placing> placings = {
         {"on whole pixels", {100, 100}, 1, 0},
         {"between pixels", {100.4, 100.6}, 1, 0},
         {"enlarged and turned", {400, 50.3}, 1.7, 0.5},
     };
-    for (const auto& [name, place, scale, turn] : placings) {
-        stage().dropChildren();
-        stage().add<Quad>(1000, 730, 0xFF0000);
-        Image& image = stage().add<Image>(disc);
-        image.setPosition(place);
-        image.setScale(scale);
-        image.setRotation(turn);
+    for (const Placing& placing : placings) {
+        const auto& [name, place, scale, turn] = placing;
+        Image& image = placeOverRed(disc, placing);
         const double drawn = areaDrawing(renderer().build(stage()), disc.bitmap);
         EXPECT_LT(drawn, 0.8 * kSide * kSide * scale * scale) << name << ": the corners are drawn";
         EXPECT_GT(drawn, std::numbers::pi * kRadius * kRadius * scale * scale) << name;
@@ -226,6 +232,32 @@ TEST_F(Render, APictureIsNotDrawnAcrossItsClearCorners) {
         Texture uncut = disc;
         uncut.corners = {};
         expectTheSameFrameWith(image, uncut, name);
+    }
+}
+
+// A frame is clear inside, as the baker finds it, so it is not drawn there, and looks the same; turned, it is drawn
+// whole.
+TEST_F(Render, APictureIsNotDrawnWhereItIsClearInside) {
+    constexpr int kSide = 300, kInside = 100;
+    Texture frame = inked(kSide, [](double x, double y) {
+        return std::max(std::abs(x - kSide / 2.0), std::abs(y - kSide / 2.0)) > kInside;
+    });
+    frame.clear = Rect{kSide / 2.0 - kInside + 1, kSide / 2.0 - kInside + 1, 2.0 * kInside - 2, 2.0 * kInside - 2};
+    const std::vector<Placing> placings = {
+        {"on whole pixels", {100, 100}, 1, 0},
+        {"between pixels", {100.4, 100.6}, 1, 0},
+        {"enlarged", {50.3, 40}, 1.7, 0},
+        {"turned", {400, 50.3}, 1, 0.3},
+    };
+    for (const Placing& placing : placings) {
+        const auto& [name, place, scale, turn] = placing;
+        Image& image = placeOverRed(frame, placing);
+        const double drawn = areaDrawing(renderer().build(stage()), frame.bitmap) / (scale * scale);
+        EXPECT_EQ(drawn < kSide * kSide - 0.8 * frame.clear.area(), turn == 0) << name;
+
+        Texture whole = frame;
+        whole.clear = {};
+        expectTheSameFrameWith(image, whole, name);
     }
 }
 

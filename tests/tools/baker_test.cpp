@@ -52,14 +52,16 @@ TEST_F(Baker, ARigLooksTheSameAsFramesAndPlayedLive) {
 }
 
 // The game draws nothing beneath a picture's solid parts, and draws those without blending, so each must be opaque even
-// where filtering reads the texels around a pixel.
-TEST_F(Baker, APictureWithAHoleIsKnownOpaqueAllAroundIt) {
+// where filtering reads the texels around a pixel; nor does it draw the picture where it is clear inside, which must be
+// clear there too.
+TEST_F(Baker, APictureWithAHoleIsKnownOpaqueAllAroundItAndClearInside) {
     storage.write("frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 320 320">
         <path d="M0 0H320V320H0ZM120 120V200H200V120Z" fill-rule="evenodd" fill="#808080"/></svg>)");
     const Atlas atlas = bake("<picture name='frame' src='frame.svg'/>");
     // Largest first, each the largest that those before leave, a texel clear of the hole.
     EXPECT_THAT(atlas.texture("frame")->solid.parts, ElementsAre(Rect{0, 0, 320, 119}, Rect{0, 201, 320, 119},
                                                                  Rect{0, 119, 119, 82}, Rect{201, 119, 119, 82}));
+    EXPECT_EQ(atlas.texture("frame")->clear, (Rect{121, 121, 78, 78}));
 }
 
 // The game leaves out a picture beyond the lines across its corners, so each line must keep every texel that filtering

@@ -190,6 +190,8 @@ void Atlas::bake(const std::filesystem::path& target) {
         for (const auto& [a, b, c] : picture.corners)
             lines += fmt::format("{}{} {} {}", lines.empty() ? "" : " ", a, b, c);
         if (!lines.empty()) setAttribute(element, "corners", lines);
+        if (const Area& hole = picture.clear; hole.width > 0)
+            setAttribute(element, "clear", fmt::format("{} {} {} {}", hole.x, hole.y, hole.width, hole.height));
         if (picture.fill != 0) {
             const Area& detail = picture.detail;
             setAttribute(element, "fill", straightColour(picture.fill));

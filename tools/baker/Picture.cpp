@@ -101,6 +101,21 @@ std::vector<bool> opaqueWhenFiltered(const Pixels& pixels) {
     return opaque;
 }
 
+// Transparent where all nine texels around are, which filtering reads.
+std::vector<bool> clearWhenFiltered(const Pixels& pixels) {
+    const int width = pixels.width, height = pixels.height;
+    std::vector<bool> clear(pixels.data.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool isClear = true;
+            for (int dy = -1; dy <= 1 && isClear; ++dy)
+                for (int dx = -1; dx <= 1 && isClear; ++dx)
+                    isClear = pixels.at(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1)) >> 24 == 0;
+            clear[static_cast<size_t>(y) * width + x] = isClear;
+        }
+    return clear;
+}
+
 // The largest rectangle of such pixels, then the largest of those it leaves, and so on; the first at any size, for a
 // small picture may be opaque in a small part.
 std::vector<Area> solidParts(const Pixels& pixels) {
@@ -241,6 +256,9 @@ void Picture::render() {
     for (int y = 0; y < trimmed.height; ++y)
         std::copy_n(&full.at(trimmed.x, trimmed.y + y), trimmed.width, &pixels.at(0, y));
     solid = solidParts(pixels);
+    if (const Area hole = largestRectangle(pixels.width, pixels.height, clearWhenFiltered(pixels));
+        hole.width * hole.height >= kLeastSolidPart)
+        clear = hole;
     corners = cornerCuts(pixels);
     findFill(*this);
 }

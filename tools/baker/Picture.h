@@ -47,6 +47,9 @@ struct Picture {
     // Opaque rectangles of `pixels` that share no pixel, largest first, each the largest that those before leave; the
     // game draws nothing beneath them.
     std::vector<Area> solid;
+    // The largest rectangle within `pixels` that is transparent even where the game's filtering reads it, such as a
+    // frame's inside, which need not be drawn; empty if it would be too small to be worth it.
+    Area clear;
     // Lines across the corners of `pixels` beyond which the picture is transparent even where the game's filtering
     // reads it, so that it need not be drawn there.
     std::vector<Line> corners;

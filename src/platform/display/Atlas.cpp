@@ -49,6 +49,8 @@ Texture readTexture(pugi::xml_node element, const std::shared_ptr<Bitmap>& bitma
     for (size_t part = 0; part < SolidParts::kMost && 4 * part + 3 < solid.size(); ++part)
         texture.solid.parts[part] =
             toLogical * Rect{solid[4 * part], solid[4 * part + 1], solid[4 * part + 2], solid[4 * part + 3]};
+    if (const std::vector<double> clear = parseNumbers(element.attribute("clear").value()); clear.size() == 4)
+        texture.clear = toLogical * Rect{clear[0], clear[1], clear[2], clear[3]};
     // Three numbers a line, in the region's pixels.
     const std::vector<double> corners = parseNumbers(element.attribute("corners").value());
     for (size_t line = 0; line < CornerCuts::kMost && 3 * line + 2 < corners.size(); ++line) {

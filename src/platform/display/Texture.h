@@ -77,6 +77,7 @@ struct Texture {
     std::string name;
     std::optional<Fill> fill;
     CornerCuts corners;
+    Rect clear;  // transparent throughout, even to filtering, such as a frame's inside; may be empty
 };
 
 enum class Blend { Normal, Erase };

@@ -124,6 +124,7 @@ void Flattener::picture(const Texture& texture, const Rect& rect, const Rect& re
     Shape& shape = emit(std::move(material), rect, region);
     shape.solid = texture.solid.within(rect);
     shape.corners = texture.corners;
+    shape.clear = texture.clear.intersection(rect);
 }
 
 void Flattener::text(const TextLayout& layout, Color color) {

@@ -81,6 +81,13 @@ bool isTexelForPixel(const Shape& shape) {
            isWhole(at.y - shape.region.y);
 }
 
+// The whole pixels that lie mostly within an upright rectangle, so that their centres do.
+Rect wholePixelsWithin(const Rect& r) {
+    if (r.isEmpty()) return {};
+    return Rect::between(std::ceil(r.x - 0.25), std::ceil(r.y - 0.25), std::floor(r.right() + 0.25),
+                         std::floor(r.bottom() + 0.25));
+}
+
 // The part grown up and down, and the part grown left and right, as far as the other parts reach that lie wholly
 // against its side: opaque still, and without the seam between them, where a pixel that neither part covers by much
 // would be drawn beneath them.
@@ -108,10 +115,7 @@ void coversOf(const Shape& shape, const Rect& target, std::vector<Rect>& covers)
     covers.clear();
     if (shape.alpha < 1 || shape.clip || !shape.matrix.isUpright()) return;
     const auto add = [&](const Rect& solid) {
-        const Rect r = shape.matrix * solid;
-        const Rect cover = Rect::between(std::ceil(r.x - 0.25), std::ceil(r.y - 0.25), std::floor(r.right() + 0.25),
-                                         std::floor(r.bottom() + 0.25))
-                               .intersection(target);
+        const Rect cover = wholePixelsWithin(shape.matrix * solid).intersection(target);
         if (cover.area() >= kSmallestCover) covers.push_back(cover);
     };
     for (const Rect& part : shape.solid.parts) {
@@ -299,6 +303,10 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
             if (pieces.empty()) break;
             if (cover.intersects(window)) subtract(pieces, cover);
         }
+        // Nor is a picture drawn inside where it is clear, such as a frame's window. The reduction reads further.
+        if (const Rect hole = wholePixelsWithin(shape->matrix * shape->clear).intersection(window);
+            shape->material.shader == Shader::Picture && shape->matrix.isUpright() && !hole.isEmpty())
+            subtract(pieces, hole);
         if (pieces.empty()) continue;
         Rect& shows = seen[static_cast<size_t>(shapes.rend() - shape - 1)];
         for (const Rect& piece : pieces) shows = shows.isEmpty() ? piece : shows.united(piece);

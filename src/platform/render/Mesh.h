@@ -41,6 +41,7 @@ struct Shape {
     double alpha = 1;
     std::shared_ptr<const Clip> clip;
     CornerCuts corners;
+    Rect clear;  // of `rect`, where the picture is transparent even to filtering
 };
 
 class Mesh {
