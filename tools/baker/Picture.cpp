@@ -83,43 +83,33 @@ Area largestRectangle(int width, int height, const std::vector<bool>& isSolid) {
     return best;
 }
 
+// Cairo's blending may round an opaque pixel down by one.
+constexpr uint32_t kSolidAlpha = 0xfe;
+
 // The game reads a picture with filtering, which takes in the texels around the one a pixel falls on, and finds the
-// picture's edge repeated around it. So a pixel is known to be opaque where all nine texels around it are.
-std::vector<bool> opaqueWhenFiltered(const Pixels& pixels) {
-    constexpr uint32_t kSolidAlpha = 0xfe;  // Cairo's blending may round an opaque pixel down by one
+// picture's edge repeated around it. So what holds of a texel's alpha is known to hold of a pixel that falls on it
+// where it holds of all nine texels around.
+template <class Holds>
+std::vector<bool> holdsWhenFiltered(const Pixels& pixels, Holds holds) {
     const int width = pixels.width, height = pixels.height;
-    std::vector<bool> across(pixels.data.size()), opaque(pixels.data.size());
+    std::vector<bool> across(pixels.data.size()), all(pixels.data.size());
     const auto index = [&](int x, int y) { return static_cast<size_t>(y) * width + x; };
+    const auto holdsAt = [&](int x, int y) { return holds(pixels.at(x, y) >> 24); };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            across[index(x, y)] = std::min({pixels.at(std::max(x - 1, 0), y) >> 24, pixels.at(x, y) >> 24,
-                                            pixels.at(std::min(x + 1, width - 1), y) >> 24}) >= kSolidAlpha;
+            across[index(x, y)] =
+                holdsAt(std::max(x - 1, 0), y) && holdsAt(x, y) && holdsAt(std::min(x + 1, width - 1), y);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            opaque[index(x, y)] = across[index(x, std::max(y - 1, 0))] && across[index(x, y)] &&
-                                  across[index(x, std::min(y + 1, height - 1))];
-    return opaque;
+            all[index(x, y)] = across[index(x, std::max(y - 1, 0))] && across[index(x, y)] &&
+                               across[index(x, std::min(y + 1, height - 1))];
+    return all;
 }
 
-// Transparent where all nine texels around are, which filtering reads.
-std::vector<bool> clearWhenFiltered(const Pixels& pixels) {
-    const int width = pixels.width, height = pixels.height;
-    std::vector<bool> clear(pixels.data.size());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            bool isClear = true;
-            for (int dy = -1; dy <= 1 && isClear; ++dy)
-                for (int dx = -1; dx <= 1 && isClear; ++dx)
-                    isClear = pixels.at(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1)) >> 24 == 0;
-            clear[static_cast<size_t>(y) * width + x] = isClear;
-        }
-    return clear;
-}
-
-// The largest rectangle of such pixels, then the largest of those it leaves, and so on; the first at any size, for a
-// small picture may be opaque in a small part.
+// The largest rectangle of pixels opaque when filtered, then the largest of those it leaves, and so on; the first at
+// any size, for a small picture may be opaque in a small part.
 std::vector<Area> solidParts(const Pixels& pixels) {
-    std::vector<bool> isSolid = opaqueWhenFiltered(pixels);
+    std::vector<bool> isSolid = holdsWhenFiltered(pixels, [](uint32_t alpha) { return alpha >= kSolidAlpha; });
     std::vector<Area> parts;
     while (parts.size() < kMostSolidParts) {
         const Area part = largestRectangle(pixels.width, pixels.height, isSolid);
@@ -256,7 +246,8 @@ void Picture::render() {
     for (int y = 0; y < trimmed.height; ++y)
         std::copy_n(&full.at(trimmed.x, trimmed.y + y), trimmed.width, &pixels.at(0, y));
     solid = solidParts(pixels);
-    if (const Area hole = largestRectangle(pixels.width, pixels.height, clearWhenFiltered(pixels));
+    const std::vector<bool> isClear = holdsWhenFiltered(pixels, [](uint32_t alpha) { return alpha == 0; });
+    if (const Area hole = largestRectangle(pixels.width, pixels.height, isClear);
         hole.width * hole.height >= kLeastSolidPart)
         clear = hole;
     corners = cornerCuts(pixels);
