@@ -574,6 +574,79 @@ TEST_F(Render, NothingHiddenIsLoadedToLieBeneathWhatChanges) {
     EXPECT_EQ(decoded, 0);
 }
 
+// A large picture that has lain still for a while is drawn from its pixels kept where it lies, texel for pixel, which
+// look as it does drawn; one that moves, is small, turned or read texel for pixel already is drawn as it is.
+TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
+    constexpr int kSide = 400;
+    // Shades in which a copy moved by a texel or turned over would show, clear in a corner and inside, and opaque in
+    // its bottom band, as the baker would find.
+    Texture frame = plain(kSide, 0x000000FF);
+    frame.bitmap = std::make_shared<Bitmap>(kSide, kSide, [] {
+        Pixels pixels{kSide, kSide, std::vector<uint8_t>(4UL * kSide * kSide)};
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                if (x + y < 60 || std::max(std::abs(x - 200), std::abs(y - 200)) < 80) continue;
+                uint8_t* pixel = &pixels.rgba[4UL * (y * kSide + x)];
+                pixel[0] = static_cast<uint8_t>(7 * x), pixel[1] = static_cast<uint8_t>(13 * y);
+                pixel[2] = static_cast<uint8_t>(x * y % 251), pixel[3] = 255;
+            }
+        return pixels;
+    });
+    frame.solid = SolidParts(Rect{0, 300, kSide, 100});
+    frame.corners.lines = {CornerCuts::Line{1, 1, 50}};
+    frame.clear = Rect{125, 125, 150, 150};
+    struct Case {
+        std::string name;
+        Placing placing;
+        double alpha;
+        bool moves, isMasked;
+        size_t kept;
+    };
+    const std::vector<Case> cases = {
+        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, 1},
+        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, 1},
+        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, 1},
+        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, 1},
+        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, 0},
+        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, 0},
+        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, 0},
+        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, 0},
+    };
+    Sandbox::renderer();  // for its context
+    for (const bool windowKeepsPixels : {false, true}) {
+        for (const auto& [name, placing, alpha, moves, isMasked, kept] : cases) {
+            const std::string where = name + (windowKeepsPixels ? " in a window that keeps" : "");
+            Image& image = placeOverRed(frame, placing);
+            image.setAlpha(alpha);
+            if (isMasked) image.setMask(stage().add<Quad>({150, 100}, 200, 400, 0));
+            Quad& figure = stage().add<Quad>({900, 650}, 40, 40, 0x0000FF);  // so that every frame draws
+            Renderer renderer(windowKeepsPixels);
+            for (int step = 0; step < 12; ++step) {
+                figure.setX(900 + step % 3);
+                if (moves) image.setX(placing.at.x + step);
+                ASSERT_TRUE(renderer.draw(stage())) << where;
+            }
+            renderer.invalidate();  // which leaves what is kept of the pictures, as it is not the window's
+            renderer.draw(stage());
+            EXPECT_EQ(renderer.keptPictures(), kept) << where;
+            // As a first frame draws it, into a window of the same kind: one that keeps its pixels is drawn into
+            // bottom row first, and a pixel whose centre lies on an edge falls on one side of it.
+            const Pixels shown = renderer.keptFrame();
+            Renderer direct(windowKeepsPixels);
+            direct.draw(stage());
+            const Pixels drawn = direct.keptFrame();
+            int differing = 0;
+            for (size_t at = 0; at < drawn.rgba.size(); at += 4)
+                for (size_t channel = 0; channel < 3; ++channel)
+                    differing += std::abs(shown.rgba[at + channel] - drawn.rgba[at + channel]) > 1;
+            EXPECT_EQ(differing, 0) << where;
+            image.setVisible(false);
+            renderer.draw(stage());
+            EXPECT_EQ(renderer.keptPictures(), 0U) << where << ": what no frame shows is forgotten";
+        }
+    }
+}
+
 TEST(KeptRegions, KeepsWhatComesRoundAgainWithinItsRoom) {
     const Rect place{0, 0, 10, 10};  // 400 bytes
     const Mesh content;

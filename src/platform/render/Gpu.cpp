@@ -167,8 +167,8 @@ void Gpu::drawBatches(const Mesh& mesh, const std::array<float, 4>& projection) 
     }
 }
 
-void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears) {
-    const std::array<float, 4> projection = begin(mesh, target, !target);
+void Gpu::draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears, bool asIntoTheWindow) {
+    const std::array<float, 4> projection = begin(mesh, target, !target || asIntoTheWindow);
     glClearColor(0, 0, 0, target ? 0 : 1);
     if (clears) glClear(GL_COLOR_BUFFER_BIT);
     drawBatches(mesh, projection);

@@ -15,8 +15,9 @@ public:
     Gpu(const Gpu&) = delete;
     ~Gpu();
 
-    // Without a target, into the window.
-    void draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears);
+    // Without a target, into the window; a target cleared is transparent. Into a target as into the window, as
+    // `redraw` says.
+    void draw(const Mesh& mesh, const std::shared_ptr<Bitmap>& target, bool clears, bool asIntoTheWindow = false);
     // Draws the mesh only within the regions, each of them cleared to black first unless opaque pictures paint all of
     // it. Without a target, into the window. Into a target as into the window, its rows bottom first, the pixels are
     // those that the window would hold.

@@ -76,9 +76,10 @@ bool isTexelForPixel(const Shape& shape) {
     constexpr double kSlack = 1e-6;
     const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < kSlack; };
     const Point at = m * Point{shape.rect.x, shape.rect.y};
-    return std::abs(m.a * shape.rect.width - shape.region.width) < kSlack &&
-           std::abs(m.d * shape.rect.height - shape.region.height) < kSlack && isWhole(at.x - shape.region.x) &&
-           isWhole(at.y - shape.region.y);
+    // Turned over, as pixels kept bottom row first are, the centres meet as well.
+    return std::abs(std::abs(m.a * shape.rect.width) - std::abs(shape.region.width)) < kSlack &&
+           std::abs(std::abs(m.d * shape.rect.height) - std::abs(shape.region.height)) < kSlack &&
+           isWhole(at.x - shape.region.x) && isWhole(at.y - shape.region.y);
 }
 
 // The whole pixels that lie mostly within an upright rectangle, so that their centres do.

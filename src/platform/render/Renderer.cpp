@@ -10,6 +10,9 @@
 namespace platform {
 namespace {
 
+// The menu's backdrop at 1920 by 1080 takes 8 MB.
+constexpr double kPictureBytes = 24 << 20;
+
 // All the texels of pixels kept of a place of that size, turned back upright if they were kept bottom row first.
 Rect keptTexels(double width, double height, bool isUpsideDown) {
     return {0, isUpsideDown ? height : 0, width, isUpsideDown ? -height : height};
@@ -17,7 +20,10 @@ Rect keptTexels(double width, double height, bool isUpsideDown) {
 
 }  // namespace
 
-Renderer::Renderer(bool windowKeepsPixels) : gpu_(std::make_unique<Gpu>()), windowKeepsPixels_(windowKeepsPixels) {}
+Renderer::Renderer(bool windowKeepsPixels)
+    : gpu_(std::make_unique<Gpu>()),
+      windowKeepsPixels_(windowKeepsPixels),
+      pictures_(kPictureBytes, windowKeepsPixels) {}
 
 Renderer::~Renderer() = default;
 
@@ -30,9 +36,11 @@ bool Renderer::draw(const Stage& stage) {
     shownStage_ = stage.lease();
     shownRevision_ = stage.revision();
 
-    // Something changed, but perhaps only beneath an opaque picture.
+    // Something changed, but perhaps only beneath an opaque picture. What changed is told by the shapes as the stage
+    // has them; those drawn show large pictures that lie still by their kept pixels.
     std::vector<Shape> shapes = flattener_.flatten(stage);
-    Mesh mesh(shapes, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
+    const std::vector<Shape> drawn = keepPictures(shapes, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
+    Mesh mesh(drawn, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
     const std::unordered_set<const Bitmap*> repainted = prepare(mesh);
     const Rect whole{0, 0, 1.0 * mesh.width, 1.0 * mesh.height};
     std::vector<Rect> regions;
@@ -61,7 +69,7 @@ bool Renderer::draw(const Stage& stage) {
         forgetUnderlay();
         gpu_->redraw(mesh, target, regions);
     } else {
-        redrawChanged(mesh, shapes, target, regions, picturesChanged);
+        redrawChanged(mesh, drawn, alikeFromTheBottom(shownShapes_, shapes), target, regions, picturesChanged);
     }
     if (!windowKeepsPixels_) {
         const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
@@ -74,9 +82,17 @@ bool Renderer::draw(const Stage& stage) {
     return true;
 }
 
-void Renderer::redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
-                             std::vector<Rect>& regions, bool picturesChanged) {
-    const size_t alike = alikeFromTheBottom(shownShapes_, shapes);
+std::vector<Shape> Renderer::keepPictures(const std::vector<Shape>& shapes, int width, int height) {
+    std::vector<Shape> drawn = shapes;
+    for (auto& [picture, pixels] : pictures_.replace(drawn, width, height)) {
+        gpu_->draw({{&picture, 1}, pixels->width, pixels->height}, pixels, true, pictures_.isUpsideDown());
+        gpu_->settle(pixels);
+    }
+    return drawn;
+}
+
+void Renderer::redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, size_t alike,
+                             const std::shared_ptr<Bitmap>& target, std::vector<Rect>& regions, bool picturesChanged) {
     if (picturesChanged || alike < underlay_.shapes) forgetUnderlay();
     steadyShapes_ = std::min(steadyShapes_, alike);
     for (const Rect& region : regions) windowsSince_ += region.area() / (1.0 * mesh.width * mesh.height);

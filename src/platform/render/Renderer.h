@@ -5,6 +5,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/render/Flattener.h"
+#include "platform/render/KeptPictures.h"
 #include "platform/render/KeptRegions.h"
 
 namespace platform {
@@ -38,6 +39,8 @@ public:
     size_t copiedRegions() const { return copied_; }
     // How many shapes at the bottom the last frame copied from how it had drawn them before, where it drew anew.
     size_t underlaidShapes() const { return underlay_.pixels ? underlay_.shapes : 0; }
+    // How many large pictures that lie still the last frame drew from their kept pixels.
+    size_t keptPictures() const { return pictures_.size(); }
     // The frame's triangles: all the work of a frame that is not OpenGL's.
     Mesh build(const Stage& stage);
 
@@ -46,9 +49,12 @@ private:
     std::unordered_set<const Bitmap*> prepare(const Mesh& mesh);
     void applyStrokes(const std::shared_ptr<Bitmap>& canvas);
     void applyFilter(FilterResult& result);
-    // Draws a frame where it changed, over what lies beneath all that has changed of late.
-    void redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
-                       std::vector<Rect>& regions, bool picturesChanged);
+    // The shapes to draw, with the kept pixels of large pictures that lie still for them, and those pixels drawn.
+    std::vector<Shape> keepPictures(const std::vector<Shape>& shapes, int width, int height);
+    // Draws a frame where it changed, over what lies beneath all that has changed of late: the shapes at the bottom
+    // that `alike` counts are as the last frame had them.
+    void redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, size_t alike,
+                       const std::shared_ptr<Bitmap>& target, std::vector<Rect>& regions, bool picturesChanged);
     // Copies the regions that are to show what was kept of them, and draws the others.
     void redrawParts(const Mesh& mesh, std::span<const Shape> shapes, const std::shared_ptr<Bitmap>& target,
                      const std::vector<Rect>& regions);
@@ -71,6 +77,7 @@ private:
     std::vector<Rect> redrawn_;
     // A cycle of the avatar's sways in the room at 1920 by 1080 takes 17 MB.
     KeptRegions kept_{24 << 20};
+    KeptPictures pictures_;
     bool picturesChanged_ = false;  // since the last frame
     size_t copied_ = 0;
     // The shapes at the bottom that stay as they were while those above them change (a scene's backdrop beneath its

@@ -1,0 +1,57 @@
+// Large pictures that lie still, kept as the pixels they paint where they lie. A frame then reads each of those pixels
+// once, the nearest texel, rather than filtering the picture anew, which costs a software rasteriser about a quarter
+// less; the pixels are the same.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+class KeptPictures {
+public:
+    // A picture whose pixels are to be kept, drawn as it lies into `pixels`, which cover the whole pixels that it
+    // reaches in the target: in white and wholly opaque, unclipped, for the copy takes its tint, fade and mask. Drawn
+    // as into the window if it is, bottom row first, for a pixel whose centre lies on an edge is drawn on one side of
+    // the edge only, which depends on it.
+    struct ToDraw {
+        Shape picture;
+        std::shared_ptr<Bitmap> pixels;
+    };
+
+    // At most so many bytes of pixels, four a pixel, for a target whose rows are bottom first or not.
+    KeptPictures(double bytes, bool isUpsideDown) : budget_(bytes), isUpsideDown_(isUpsideDown) {}
+
+    // Counts a frame of the shapes, in a target of that size. Each large picture that has lain where it lies for a
+    // while is replaced by its kept pixels; those that are to be kept from this frame on are returned, and are to be
+    // drawn before the shapes are. Those that the frame does not show are forgotten.
+    std::vector<ToDraw> replace(std::vector<Shape>& shapes, int width, int height);
+    bool isUpsideDown() const { return isUpsideDown_; }
+    size_t size() const;
+    double bytes() const { return bytes_; }
+
+private:
+    // Below this many pixels, a picture is not worth a bitmap of its own.
+    static constexpr double kSmallest = 256 * 256;
+    // A picture is kept once it has lain still in so many frames in a row: one that moves every few frames would cost
+    // more in drawing its pixels than it saves.
+    static constexpr int kStillFrames = 8;
+
+    struct Kept {
+        Shape picture;  // as the frames show it, but for its tint, fade and mask
+        Rect box;       // the whole pixels of the target that it reaches
+        int stillFrames = 0;
+        std::shared_ptr<Bitmap> pixels;
+        bool isShown = false;
+    };
+
+    static bool lieAlike(const Shape& a, const Shape& b);
+
+    const double budget_;
+    const bool isUpsideDown_;
+    double bytes_ = 0;
+    std::vector<Kept> kept_;
+};
+
+}  // namespace platform
