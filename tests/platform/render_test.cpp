@@ -574,8 +574,9 @@ TEST_F(Render, NothingHiddenIsLoadedToLieBeneathWhatChanges) {
     EXPECT_EQ(decoded, 0);
 }
 
-// A large picture that has lain still for a while is drawn from its pixels kept where it lies, texel for pixel, which
-// look as it does drawn; one that moves, is small, turned or read texel for pixel already is drawn as it is.
+// A large picture that has lain still while the frames drew it over and over is drawn from its pixels kept where it
+// lies, texel for pixel, which look as it does drawn; one that moves, is small, turned, read texel for pixel already
+// or only drawn around is drawn as it is.
 TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
     constexpr int kSide = 400;
     // Shades in which a copy moved by a texel or turned over would show, clear in a corner and inside, and opaque in
@@ -600,21 +601,23 @@ TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
         Placing placing;
         double alpha;
         bool moves, isMasked;
+        bool isDrawnWhole;  // at every frame, or only where a figure beside it moves
         size_t kept;
     };
     const std::vector<Case> cases = {
-        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, 1},
-        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, 1},
-        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, 1},
-        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, 1},
-        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, 0},
-        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, 0},
-        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, 0},
-        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, 0},
+        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, true, 1},
+        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, true, 1},
+        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, true, 1},
+        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, true, 1},
+        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, true, 0},
+        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, true, 0},
+        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, true, 0},
+        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, true, 0},
+        {"only drawn around", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, false, 0},
     };
     Sandbox::renderer();  // for its context
     for (const bool windowKeepsPixels : {false, true}) {
-        for (const auto& [name, placing, alpha, moves, isMasked, kept] : cases) {
+        for (const auto& [name, placing, alpha, moves, isMasked, isDrawnWhole, kept] : cases) {
             const std::string where = name + (windowKeepsPixels ? " in a window that keeps" : "");
             Image& image = placeOverRed(frame, placing);
             image.setAlpha(alpha);
@@ -624,6 +627,7 @@ TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
             for (int step = 0; step < 12; ++step) {
                 figure.setX(900 + step % 3);
                 if (moves) image.setX(placing.at.x + step);
+                if (isDrawnWhole) renderer.invalidate();
                 ASSERT_TRUE(renderer.draw(stage())) << where;
             }
             renderer.invalidate();  // which leaves what is kept of the pictures, as it is not the window's

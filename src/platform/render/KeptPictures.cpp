@@ -60,7 +60,8 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
         kept.isShown = true;
         ++kept.stillFrames;
         const bool isPicture = shape.material.shader == Shader::Picture;
-        if (!kept.pixels && kept.stillFrames >= kStillFrames && bytes_ + 4 * box.area() <= budget_) {
+        if (!kept.pixels && kept.stillFrames >= kStillFrames && kept.drawnPixels >= 2 * box.area() &&
+            bytes_ + 4 * box.area() <= budget_) {
             kept.pixels = std::make_shared<Bitmap>(static_cast<int>(box.width), static_cast<int>(box.height));
             bytes_ += 4 * box.area();
             Shape picture = shape;
@@ -93,6 +94,12 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
         return !kept.isShown;
     });
     return toDraw;
+}
+
+void KeptPictures::drew(std::span<const Rect> regions) {
+    for (Kept& kept : kept_)
+        if (!kept.pixels)
+            for (const Rect& region : regions) kept.drawnPixels += kept.box.intersection(region).area();
 }
 
 size_t KeptPictures::size() const {

@@ -3,6 +3,7 @@
 // less; the pixels are the same.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -27,6 +28,10 @@ public:
     // while is replaced by its kept pixels; those that are to be kept from this frame on are returned, and are to be
     // drawn before the shapes are. Those that the frame does not show are forgotten.
     std::vector<ToDraw> replace(std::vector<Shape>& shapes, int width, int height);
+    // Where the frame drew anew, in the target's pixels from its top left. Drawing a picture's pixels costs about two
+    // draws of it, so they are drawn only once the frames have drawn it twice over since it lay still: not those of
+    // a backdrop that a scene at rest redraws only around a figure.
+    void drew(std::span<const Rect> regions);
     bool isUpsideDown() const { return isUpsideDown_; }
     size_t size() const;
     double bytes() const { return bytes_; }
@@ -42,6 +47,7 @@ private:
         Shape picture;  // as the frames show it, but for its tint, fade and mask
         Rect box;       // the whole pixels of the target that it reaches
         int stillFrames = 0;
+        double drawnPixels = 0;  // of it, since it lay still
         std::shared_ptr<Bitmap> pixels;
         bool isShown = false;
     };
