@@ -60,7 +60,7 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
         kept.isShown = true;
         ++kept.stillFrames;
         const bool isPicture = shape.material.shader == Shader::Picture;
-        if (!kept.pixels && kept.stillFrames >= kStillFrames && kept.drawnPixels >= 2 * box.area() &&
+        if (!kept.pixels && kept.stillFrames >= kStillFrames && kept.drawnWhole >= kDrawnWhole &&
             bytes_ + 4 * box.area() <= budget_) {
             kept.pixels = std::make_shared<Bitmap>(static_cast<int>(box.width), static_cast<int>(box.height));
             bytes_ += 4 * box.area();
@@ -97,9 +97,12 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
 }
 
 void KeptPictures::drew(std::span<const Rect> regions) {
-    for (Kept& kept : kept_)
-        if (!kept.pixels)
-            for (const Rect& region : regions) kept.drawnPixels += kept.box.intersection(region).area();
+    for (Kept& kept : kept_) {
+        if (kept.pixels) continue;
+        double drawn = 0;
+        for (const Rect& region : regions) drawn += kept.box.intersection(region).area();
+        if (2 * drawn >= kept.box.area()) ++kept.drawnWhole;
+    }
 }
 
 size_t KeptPictures::size() const {

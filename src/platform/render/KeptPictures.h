@@ -28,9 +28,10 @@ public:
     // while is replaced by its kept pixels; those that are to be kept from this frame on are returned, and are to be
     // drawn before the shapes are. Those that the frame does not show are forgotten.
     std::vector<ToDraw> replace(std::vector<Shape>& shapes, int width, int height);
-    // Where the frame drew anew, in the target's pixels from its top left. Drawing a picture's pixels costs about two
-    // draws of it, so they are drawn only once the frames have drawn it twice over since it lay still: not those of
-    // a backdrop that a scene at rest redraws only around a figure.
+    // Where the frame drew anew, in the target's pixels from its top left. Drawing a picture's pixels costs several
+    // draws of it, which frames that draw little of it would take long to win back, so they are drawn only once two
+    // frames have drawn most of it since it lay still: not those of a backdrop that a scene at rest redraws only
+    // around its figures, whose places that come round again are copied in any case.
     void drew(std::span<const Rect> regions);
     bool isUpsideDown() const { return isUpsideDown_; }
     size_t size() const;
@@ -41,13 +42,13 @@ private:
     static constexpr double kSmallest = 256 * 256;
     // A picture is kept once it has lain still in so many frames in a row: one that moves every few frames would cost
     // more in drawing its pixels than it saves.
-    static constexpr int kStillFrames = 8;
+    static constexpr int kStillFrames = 8, kDrawnWhole = 2;
 
     struct Kept {
         Shape picture;  // as the frames show it, but for its tint, fade and mask
         Rect box;       // the whole pixels of the target that it reaches
         int stillFrames = 0;
-        double drawnPixels = 0;  // of it, since it lay still
+        int drawnWhole = 0;  // frames that drew half of it or more, since it lay still
         std::shared_ptr<Bitmap> pixels;
         bool isShown = false;
     };
