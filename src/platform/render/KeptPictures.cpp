@@ -60,8 +60,7 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
         kept.isShown = true;
         ++kept.stillFrames;
         const bool isPicture = shape.material.shader == Shader::Picture;
-        if (!kept.pixels && kept.stillFrames >= kStillFrames && kept.drawnWhole >= kDrawnWhole &&
-            bytes_ + 4 * box.area() <= budget_) {
+        if (!kept.pixels && kept.drawnWhole >= kDrawnWhole && bytes_ + 4 * box.area() <= budget_) {
             kept.pixels = std::make_shared<Bitmap>(static_cast<int>(box.width), static_cast<int>(box.height));
             bytes_ += 4 * box.area();
             Shape picture = shape;
@@ -98,7 +97,7 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
 
 void KeptPictures::drew(std::span<const Rect> regions) {
     for (Kept& kept : kept_) {
-        if (kept.pixels) continue;
+        if (kept.pixels || kept.stillFrames < kStillFrames) continue;
         double drawn = 0;
         for (const Rect& region : regions) drawn += kept.box.intersection(region).area();
         if (2 * drawn >= kept.box.area()) ++kept.drawnWhole;

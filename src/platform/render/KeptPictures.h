@@ -30,8 +30,9 @@ public:
     std::vector<ToDraw> replace(std::vector<Shape>& shapes, int width, int height);
     // Where the frame drew anew, in the target's pixels from its top left. Drawing a picture's pixels costs several
     // draws of it, which frames that draw little of it would take long to win back, so they are drawn only once two
-    // frames have drawn most of it since it lay still: not those of a backdrop that a scene at rest redraws only
-    // around its figures, whose places that come round again are copied in any case.
+    // frames have drawn most of it after it has lain still for a while: not those of a backdrop that a scene at rest
+    // redraws only around its figures, whose places that come round again are copied in any case, however the scene
+    // came in.
     void drew(std::span<const Rect> regions);
     bool isUpsideDown() const { return isUpsideDown_; }
     size_t size() const;
@@ -40,8 +41,8 @@ public:
 private:
     // Below this many pixels, a picture is not worth a bitmap of its own.
     static constexpr double kSmallest = 256 * 256;
-    // A picture is kept once it has lain still in so many frames in a row: one that moves every few frames would cost
-    // more in drawing its pixels than it saves.
+    // A picture is kept only after it has lain still in so many frames in a row: one that moves every few frames
+    // would cost more in drawing its pixels than it saves.
     static constexpr int kStillFrames = 8, kDrawnWhole = 2;
 
     struct Kept {
