@@ -575,8 +575,8 @@ TEST_F(Render, NothingHiddenIsLoadedToLieBeneathWhatChanges) {
 }
 
 // A large picture that has lain still while the frames drew it over and over is drawn from its pixels kept where it
-// lies, texel for pixel, which look as it does drawn; one that moves, is small, turned, read texel for pixel already
-// or only drawn around is drawn as it is.
+// lies, texel for pixel, which look as it does drawn; one that moves, is small, turned, read texel for pixel already,
+// only drawn around or hidden is drawn as it is.
 TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
     constexpr int kSide = 400;
     // Shades in which a copy moved by a texel or turned over would show, clear in a corner and inside, and opaque in
@@ -602,26 +602,29 @@ TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
         double alpha;
         bool moves, isMasked;
         bool isDrawnWhole;  // at every frame, or only where a figure beside it moves
+        bool isHidden;      // beneath an opaque picture
         size_t kept;
     };
     const std::vector<Case> cases = {
-        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, true, 1},
-        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, true, 1},
-        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, true, 1},
-        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, true, 1},
-        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, true, 0},
-        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, true, 0},
-        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, true, 0},
-        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, true, 0},
-        {"only drawn around", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, false, 0},
+        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, true, false, 1},
+        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, true, false, 1},
+        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, true, false, 1},
+        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, true, false, 1},
+        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, true, false, 0},
+        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, true, false, 0},
+        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, true, false, 0},
+        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, true, false, 0},
+        {"only drawn around", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, false, false, 0},
+        {"hidden", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, true, true, 0},
     };
     Sandbox::renderer();  // for its context
     for (const bool windowKeepsPixels : {false, true}) {
-        for (const auto& [name, placing, alpha, moves, isMasked, isDrawnWhole, kept] : cases) {
+        for (const auto& [name, placing, alpha, moves, isMasked, isDrawnWhole, isHidden, kept] : cases) {
             const std::string where = name + (windowKeepsPixels ? " in a window that keeps" : "");
             Image& image = placeOverRed(frame, placing);
             image.setAlpha(alpha);
             if (isMasked) image.setMask(stage().add<Quad>({150, 100}, 200, 400, 0));
+            if (isHidden) stage().add<Quad>(1000, 600, 0x00FF00);
             Quad& figure = stage().add<Quad>({900, 650}, 40, 40, 0x0000FF);  // so that every frame draws
             Renderer renderer(windowKeepsPixels);
             for (int step = 0; step < 12; ++step) {

@@ -48,7 +48,8 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     for (Kept& kept : kept_) kept.isShown = false;
     std::vector<ToDraw> toDraw;
-    for (Shape& shape : shapes) {
+    for (size_t place = 0; place < shapes.size(); ++place) {
+        Shape& shape = shapes[place];
         if (!isWorthKeeping(shape)) continue;
         const Rect r = shape.matrix * shape.rect;
         const Rect box = Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()))
@@ -58,6 +59,7 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
                                   [&](const Kept& kept) { return !kept.isShown && lieAlike(kept.picture, shape); });
         Kept& kept = found != kept_.end() ? *found : kept_.emplace_back(Kept{shape, box});
         kept.isShown = true;
+        kept.place = place;
         ++kept.stillFrames;
         const bool isPicture = shape.material.shader == Shader::Picture;
         if (!kept.pixels && kept.drawnWhole >= kDrawnWhole && bytes_ + 4 * box.area() <= budget_) {
@@ -95,11 +97,11 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
     return toDraw;
 }
 
-void KeptPictures::drew(std::span<const Rect> regions) {
+void KeptPictures::drew(std::span<const Rect> regions, std::span<const Rect> seen) {
     for (Kept& kept : kept_) {
-        if (kept.pixels || kept.stillFrames < kStillFrames) continue;
+        if (kept.pixels || kept.stillFrames < kStillFrames || kept.place >= seen.size()) continue;
         double drawn = 0;
-        for (const Rect& region : regions) drawn += kept.box.intersection(region).area();
+        for (const Rect& region : regions) drawn += seen[kept.place].intersection(region).area();
         if (2 * drawn >= kept.box.area()) ++kept.drawnWhole;
     }
 }

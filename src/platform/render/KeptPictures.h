@@ -28,12 +28,12 @@ public:
     // while is replaced by its kept pixels; those that are to be kept from this frame on are returned, and are to be
     // drawn before the shapes are. Those that the frame does not show are forgotten.
     std::vector<ToDraw> replace(std::vector<Shape>& shapes, int width, int height);
-    // Where the frame drew anew, in the target's pixels from its top left. Drawing a picture's pixels costs several
-    // draws of it, which frames that draw little of it would take long to win back, so they are drawn only once two
-    // frames have drawn most of it after it has lain still for a while: not those of a backdrop that a scene at rest
-    // redraws only around its figures, whose places that come round again are copied in any case, however the scene
-    // came in.
-    void drew(std::span<const Rect> regions);
+    // Where the frame drew anew, in the target's pixels from its top left, and where each of its shapes may show.
+    // Drawing a picture's pixels costs several draws of it, which frames that draw little of it would take long to win
+    // back, so they are drawn only once two frames have drawn most of it after it has lain still for a while: not
+    // those of a backdrop that a scene at rest redraws only around its figures, whose places that come round again are
+    // copied in any case, however the scene came in, nor of one that lies hidden, whose sheet may not even be loaded.
+    void drew(std::span<const Rect> regions, std::span<const Rect> seen);
     bool isUpsideDown() const { return isUpsideDown_; }
     size_t size() const;
     double bytes() const { return bytes_; }
@@ -46,8 +46,9 @@ private:
     static constexpr int kStillFrames = 8, kDrawnWhole = 2;
 
     struct Kept {
-        Shape picture;  // as the frames show it, but for its tint, fade and mask
-        Rect box;       // the whole pixels of the target that it reaches
+        Shape picture;     // as the frames show it, but for its tint, fade and mask
+        Rect box;          // the whole pixels of the target that it reaches
+        size_t place = 0;  // among the shapes of the last frame
         int stillFrames = 0;
         int drawnWhole = 0;  // frames that drew half of it or more, since it lay still
         std::shared_ptr<Bitmap> pixels;

@@ -75,7 +75,7 @@ bool Renderer::draw(const Stage& stage) {
         const Shape copy{{Shader::Copy, frame_, true}, {}, whole, whole};
         gpu_->draw({{&copy, 1}, mesh.width, mesh.height}, nullptr, false);
     }
-    pictures_.drew(regions);
+    pictures_.drew(regions, mesh.seen);
     redrawn_ = std::move(regions);
     shown_ = std::move(mesh);
     shownShapes_ = std::move(shapes);
