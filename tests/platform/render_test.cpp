@@ -601,25 +601,26 @@ TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
         Placing placing;
         double alpha;
         bool moves, isMasked;
-        bool isDrawnWhole;  // at every frame, or only where a figure beside it moves
-        bool isHidden;      // beneath an opaque picture
+        int framesWhole;  // drawn whole, as of a scene coming in; the others only where a figure beside it moves
+        bool isHidden;    // beneath an opaque picture
         size_t kept;
     };
     const std::vector<Case> cases = {
-        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, true, false, 1},
-        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, true, false, 1},
-        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, true, false, 1},
-        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, true, false, 1},
-        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, true, false, 0},
-        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, true, false, 0},
-        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, true, false, 0},
-        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, true, false, 0},
-        {"only drawn around", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, false, false, 0},
-        {"hidden", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, true, true, 0},
+        {"made smaller, between pixels", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, 12, false, 1},
+        {"faded", {"", {100, 50}, 0.9, 0}, 0.5, false, false, 12, false, 1},
+        {"enlarged, partly outside the window", {"", {-100, -50.5}, 1.5, 0}, 1, false, false, 12, false, 1},
+        {"within a mask", {"", {100.3, 50.6}, 0.8, 0}, 1, false, true, 12, false, 1},
+        {"moving", {"", {100.3, 50.6}, 0.8, 0}, 1, true, false, 12, false, 0},
+        {"small", {"", {100.3, 50.6}, 0.5, 0}, 1, false, false, 12, false, 0},
+        {"turned", {"", {300, 50}, 0.8, 0.3}, 1, false, false, 12, false, 0},
+        {"texel for pixel", {"", {100, 50}, 1, 0}, 1, false, false, 12, false, 0},
+        {"only drawn around", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, 0, false, 0},
+        {"drawn whole as it came in, then only around", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, 3, false, 0},
+        {"hidden", {"", {100.3, 50.6}, 0.8, 0}, 1, false, false, 12, true, 0},
     };
     Sandbox::renderer();  // for its context
     for (const bool windowKeepsPixels : {false, true}) {
-        for (const auto& [name, placing, alpha, moves, isMasked, isDrawnWhole, isHidden, kept] : cases) {
+        for (const auto& [name, placing, alpha, moves, isMasked, framesWhole, isHidden, kept] : cases) {
             const std::string where = name + (windowKeepsPixels ? " in a window that keeps" : "");
             Image& image = placeOverRed(frame, placing);
             image.setAlpha(alpha);
@@ -630,7 +631,7 @@ TEST_F(Render, ALargePictureThatLiesStillIsDrawnFromItsKeptPixels) {
             for (int step = 0; step < 12; ++step) {
                 figure.setX(900 + step % 3);
                 if (moves) image.setX(placing.at.x + step);
-                if (isDrawnWhole) renderer.invalidate();
+                if (step < framesWhole) renderer.invalidate();
                 ASSERT_TRUE(renderer.draw(stage())) << where;
             }
             renderer.invalidate();  // which leaves what is kept of the pictures, as it is not the window's
