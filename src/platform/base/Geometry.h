@@ -39,6 +39,8 @@ struct Rect {
                        std::max(bottom(), other.bottom()));
     }
     Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    // The whole pixels that the rectangle reaches into.
+    Rect wholePixels() const { return between(std::floor(x), std::floor(y), std::ceil(right()), std::ceil(bottom())); }
     bool operator==(const Rect&) const = default;
 };
 

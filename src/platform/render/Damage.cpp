@@ -26,7 +26,7 @@ Rect placeOf(const Shape& shape) {
     for (const Clip* clip = shape.clip.get(); clip; clip = clip->outer.get())
         if (const std::optional<Matrix> toTarget = clip->fromTarget.inverted())
             r = r.intersection(*toTarget * clip->rect);
-    return Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()));
+    return r.wholePixels();
 }
 
 class Regions {

@@ -28,8 +28,7 @@ Rect wholeOf(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width, 1.0 * bit
 // On a grid, so that the area stays the same while its content sways.
 Rect withMargin(const Rect& ink) {
     const Rect r = Matrix{1 / kFilterGrid, 0, 0, 1 / kFilterGrid} * ink.grown(kFilterMargin);
-    return Matrix{kFilterGrid, 0, 0, kFilterGrid} *
-           Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()));
+    return Matrix{kFilterGrid, 0, 0, kFilterGrid} * r.wholePixels();
 }
 
 // The children that a node paints, and whether it paints anything of its own besides.

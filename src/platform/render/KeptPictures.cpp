@@ -51,9 +51,7 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
     for (size_t place = 0; place < shapes.size(); ++place) {
         Shape& shape = shapes[place];
         if (!isWorthKeeping(shape)) continue;
-        const Rect r = shape.matrix * shape.rect;
-        const Rect box = Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()))
-                             .intersection(target);
+        const Rect box = (shape.matrix * shape.rect).wholePixels().intersection(target);
         if (box.area() < kSmallest) continue;
         auto found = std::find_if(kept_.begin(), kept_.end(),
                                   [&](const Kept& kept) { return !kept.isShown && lieAlike(kept.picture, shape); });

@@ -294,8 +294,7 @@ Mesh::Mesh(std::span<const Shape> shapes, int width, int height) : width(width),
     // the linter's compiler cannot read with this standard library.
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {  // NOLINT(modernize-loop-convert)
         const Rect r = shape->matrix * shape->rect;
-        const Rect window = Rect::between(std::floor(r.x), std::floor(r.y), std::ceil(r.right()), std::ceil(r.bottom()))
-                                .intersection(target);
+        const Rect window = r.wholePixels().intersection(target);
         if (r.isEmpty() || window.isEmpty()) continue;
         pieces.clear();
         pieces.push_back(window);
