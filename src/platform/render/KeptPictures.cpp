@@ -44,12 +44,33 @@ bool KeptPictures::lieAlike(const Shape& a, const Shape& b) {
            a.solid == b.solid && a.corners == b.corners && a.clear == b.clear;
 }
 
-std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shapes, int width, int height) {
+Shape KeptPictures::standInFor(const Shape& picture, const Rect& box, const std::shared_ptr<Bitmap>& pixels) const {
+    SolidParts solid;
+    for (size_t i = 0; i < SolidParts::kMost; ++i)
+        if (!picture.solid.parts[i].isEmpty())
+            solid.parts[i] = (picture.matrix * picture.solid.parts[i]).intersection(box);
+    // The reduction reads further than filtering, so of its pixels no corner or inside is known to be clear.
+    const bool isPicture = picture.material.shader == Shader::Picture;
+    const Rect clear =
+        isPicture && !picture.clear.isEmpty() ? (picture.matrix * picture.clear).intersection(box) : Rect{};
+    return {{Shader::Picture, pixels},
+            {},
+            box,
+            isUpsideDown_ ? Rect{0, box.height, box.width, -box.height} : Rect{0, 0, box.width, box.height},
+            solid,
+            0xFFFFFF,
+            1,
+            nullptr,
+            isPicture ? cornersWithin(picture, box, isUpsideDown_) : CornerCuts{},
+            clear};
+}
+
+KeptPictures::Replacing KeptPictures::replace(std::span<const Shape> shapes, int width, int height) {
     const Rect target{0, 0, 1.0 * width, 1.0 * height};
     for (Kept& kept : kept_) kept.isShown = false;
-    std::vector<ToDraw> toDraw;
+    Replacing replacing;
     for (size_t place = 0; place < shapes.size(); ++place) {
-        Shape& shape = shapes[place];
+        const Shape& shape = shapes[place];
         if (!isWorthKeeping(shape)) continue;
         const Rect box = (shape.matrix * shape.rect).wholePixels().intersection(target);
         if (box.area() < kSmallest) continue;
@@ -59,40 +80,25 @@ std::vector<KeptPictures::ToDraw> KeptPictures::replace(std::vector<Shape>& shap
         kept.isShown = true;
         kept.place = place;
         ++kept.stillFrames;
-        const bool isPicture = shape.material.shader == Shader::Picture;
         if (!kept.pixels && kept.drawnWhole >= kDrawnWhole && bytes_ + 4 * box.area() <= budget_) {
             kept.pixels = std::make_shared<Bitmap>(static_cast<int>(box.width), static_cast<int>(box.height));
             bytes_ += 4 * box.area();
+            kept.standIn = standInFor(shape, box, kept.pixels);
             Shape picture = shape;
             picture.matrix = Matrix{1, 0, 0, 1, -box.x, -box.y} * shape.matrix;
             picture.color = 0xFFFFFF, picture.alpha = 1, picture.clip = nullptr;
-            toDraw.push_back({std::move(picture), kept.pixels});
+            replacing.toDraw.push_back({std::move(picture), kept.pixels});
         }
         if (!kept.pixels) continue;
-        // What was known of the picture is known of its pixels, where they lie in the target.
-        SolidParts solid;
-        for (size_t i = 0; i < SolidParts::kMost; ++i)
-            if (!shape.solid.parts[i].isEmpty())
-                solid.parts[i] = (shape.matrix * shape.solid.parts[i]).intersection(box);
-        // The reduction reads further than filtering, so of its pixels no corner or inside is known to be clear.
-        const Rect clear =
-            isPicture && !shape.clear.isEmpty() ? (shape.matrix * shape.clear).intersection(box) : Rect{};
-        shape = Shape{{Shader::Picture, kept.pixels},
-                      {},
-                      box,
-                      isUpsideDown_ ? Rect{0, box.height, box.width, -box.height} : Rect{0, 0, box.width, box.height},
-                      solid,
-                      shape.color,
-                      shape.alpha,
-                      shape.clip,
-                      isPicture ? cornersWithin(shape, box, isUpsideDown_) : CornerCuts{},
-                      clear};
+        Shape standIn = kept.standIn;
+        standIn.color = shape.color, standIn.alpha = shape.alpha, standIn.clip = shape.clip;
+        replacing.standIns.emplace_back(place, std::move(standIn));
     }
     std::erase_if(kept_, [&](const Kept& kept) {
         if (!kept.isShown && kept.pixels) bytes_ -= 4 * kept.box.area();
         return !kept.isShown;
     });
-    return toDraw;
+    return replacing;
 }
 
 void KeptPictures::drew(std::span<const Rect> regions, std::span<const Rect> seen) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -24,10 +25,15 @@ public:
     // At most so many bytes of pixels, four a pixel, for a target whose rows are bottom first or not.
     KeptPictures(double bytes, bool isUpsideDown) : budget_(bytes), isUpsideDown_(isUpsideDown) {}
 
-    // Counts a frame of the shapes, in a target of that size. Each large picture that has lain where it lies for a
-    // while is replaced by its kept pixels; those that are to be kept from this frame on are returned, and are to be
-    // drawn before the shapes are. Those that the frame does not show are forgotten.
-    std::vector<ToDraw> replace(std::vector<Shape>& shapes, int width, int height);
+    // What a frame draws in the place of its large pictures that have lain where they lie for a while: their kept
+    // pixels, of which those to be kept from this frame on are to be drawn before the shapes are.
+    struct Replacing {
+        std::vector<ToDraw> toDraw;
+        std::vector<std::pair<size_t, Shape>> standIns;  // a place among the shapes, and the shape to draw there
+    };
+
+    // Counts a frame of the shapes, in a target of that size. Those that the frame does not show are forgotten.
+    Replacing replace(std::span<const Shape> shapes, int width, int height);
     // Where the frame drew anew, in the target's pixels from its top left, and where each of its shapes may show.
     // Drawing a picture's pixels costs several draws of it, which frames that draw little of it would take long to win
     // back, so they are drawn only once two frames have drawn most of it after it has lain still for a while: not
@@ -52,10 +58,13 @@ private:
         int stillFrames = 0;
         int drawnWhole = 0;  // frames that drew half of it or more, since it lay still
         std::shared_ptr<Bitmap> pixels;
+        Shape standIn;  // the pixels, once drawn, but for the tint, fade and mask of the picture
         bool isShown = false;
     };
 
     static bool lieAlike(const Shape& a, const Shape& b);
+    // What the pixels kept of the picture in `box` stand for it with: all that was known of it, where it lies.
+    Shape standInFor(const Shape& picture, const Rect& box, const std::shared_ptr<Bitmap>& pixels) const;
 
     const double budget_;
     const bool isUpsideDown_;

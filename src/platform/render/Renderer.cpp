@@ -39,7 +39,9 @@ bool Renderer::draw(const Stage& stage) {
     // Something changed, but perhaps only beneath an opaque picture. What changed is told by the shapes as the stage
     // has them; those drawn show large pictures that lie still by their kept pixels.
     std::vector<Shape> shapes = flattener_.flatten(stage);
-    const std::vector<Shape> drawn = keepPictures(shapes, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
+    std::vector<Shape> withKept;
+    const std::vector<Shape>& drawn =
+        keepPictures(shapes, withKept, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
     Mesh mesh(drawn, toInt(stage.stageWidth()), toInt(stage.stageHeight()));
     const std::unordered_set<const Bitmap*> repainted = prepare(mesh);
     const Rect whole{0, 0, 1.0 * mesh.width, 1.0 * mesh.height};
@@ -83,13 +85,17 @@ bool Renderer::draw(const Stage& stage) {
     return true;
 }
 
-std::vector<Shape> Renderer::keepPictures(const std::vector<Shape>& shapes, int width, int height) {
-    std::vector<Shape> drawn = shapes;
-    for (auto& [picture, pixels] : pictures_.replace(drawn, width, height)) {
+const std::vector<Shape>& Renderer::keepPictures(const std::vector<Shape>& shapes, std::vector<Shape>& withKept,
+                                                 int width, int height) {
+    auto [toDraw, standIns] = pictures_.replace(shapes, width, height);
+    for (const auto& [picture, pixels] : toDraw) {
         gpu_->draw({{&picture, 1}, pixels->width, pixels->height}, pixels, true, pictures_.isUpsideDown());
         gpu_->settle(pixels);
     }
-    return drawn;
+    if (standIns.empty()) return shapes;
+    withKept = shapes;
+    for (auto& [place, standIn] : standIns) withKept[place] = std::move(standIn);
+    return withKept;
 }
 
 void Renderer::redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, size_t alike,

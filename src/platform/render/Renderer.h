@@ -49,8 +49,10 @@ private:
     std::unordered_set<const Bitmap*> prepare(const Mesh& mesh);
     void applyStrokes(const std::shared_ptr<Bitmap>& canvas);
     void applyFilter(FilterResult& result);
-    // The shapes to draw, with the kept pixels of large pictures that lie still for them, and those pixels drawn.
-    std::vector<Shape> keepPictures(const std::vector<Shape>& shapes, int width, int height);
+    // The shapes to draw, `shapes` themselves or, with the kept pixels of large pictures that lie still in their
+    // stead, `withKept`; the pixels to keep from this frame on are drawn.
+    const std::vector<Shape>& keepPictures(const std::vector<Shape>& shapes, std::vector<Shape>& withKept, int width,
+                                           int height);
     // Draws a frame where it changed, over what lies beneath all that has changed of late: the shapes at the bottom
     // that `alike` counts are as the last frame had them.
     void redrawChanged(const Mesh& mesh, std::span<const Shape> shapes, size_t alike,
