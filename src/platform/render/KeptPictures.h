@@ -42,7 +42,6 @@ public:
     void drew(std::span<const Rect> regions, std::span<const Rect> seen);
     bool isUpsideDown() const { return isUpsideDown_; }
     size_t size() const;
-    double bytes() const { return bytes_; }
 
 private:
     // Below this many pixels, a picture is not worth a bitmap of its own.
