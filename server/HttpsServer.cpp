@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -21,6 +23,11 @@ namespace {
 
 constexpr std::string_view kPath = "/api.php";
 constexpr unsigned kThreads = 4;
+// An honest client has its TLS handshake and its request's head through within a few round trips, so a connection
+// still without a head after this goes first when the places are full.
+constexpr auto kLag = std::chrono::seconds(2);
+// The pieces in which an answer is handed to the library.
+constexpr std::size_t kAnswerBlock = std::size_t{16} * 1024;
 // TLS 1.2 and later only.
 constexpr const char* kProtocols = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
@@ -53,29 +60,79 @@ std::optional<Answer> refusalOfLength(MHD_Connection* connection) {
     return std::nullopt;
 }
 
-MHD_Result reply(MHD_Connection* connection, Answer answer) {
+// A request whose head is not plainly one request: its body's length stated twice over, or without the host that
+// HTTP/1.1 requires, or a zero byte inside a header, which the library would cut the value at.
+std::optional<Answer> refusalOfHead(MHD_Connection* connection, std::string_view version) {
+    struct Head {
+        std::optional<std::string_view> length;
+        bool isMalformed = false;
+    } head;
+    const auto look = [](void* head, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                         std::size_t valueSize) {
+        auto& [length, isMalformed] = *static_cast<Head*>(head);
+        const std::string_view name(key, keySize);
+        const std::string_view text(value ? value : "", value ? valueSize : 0);
+        isMalformed = isMalformed || name.find('\0') != name.npos || text.find('\0') != text.npos;
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+            isMalformed = isMalformed || (length && *length != text);
+            length = text;
+        }
+        return MHD_YES;
+    };
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, look, &head);
+    const bool isHostMissing = version == MHD_HTTP_VERSION_1_1 &&
+                               !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
+    if (head.isMalformed || isHostMissing) return refusal(Status::BadRequest, "malformed request head");
+    return std::nullopt;
+}
+
+// Each connection reads its answer from a copy shared with every connection that sends the same text, so that
+// slow readers of one page hold it once.
+ssize_t readAnswer(void* text, std::uint64_t from, char* into, std::size_t room) {
+    const std::string& answer = **static_cast<std::shared_ptr<const std::string>*>(text);
+    if (from >= answer.size()) return MHD_CONTENT_READER_END_OF_STREAM;
+    const std::size_t size = std::min(room, static_cast<std::size_t>(answer.size() - from));
+    std::memcpy(into, answer.data() + from, size);
+    return static_cast<ssize_t>(size);
+}
+
+void dropAnswer(void* text) { delete static_cast<std::shared_ptr<const std::string>*>(text); }
+
+// A refusal before the body closes the connection, whose unread body would otherwise be taken as the next request.
+MHD_Result reply(HttpsServer::Front& front, MHD_Connection* connection, Answer answer, bool isClosing = false) {
+    auto text = std::make_unique<std::shared_ptr<const std::string>>(front.answers.share(std::move(answer.json)));
     MHD_Response* response =
-        MHD_create_response_from_buffer(answer.json.size(), answer.json.data(), MHD_RESPMEM_MUST_COPY);
+        MHD_create_response_from_callback((*text)->size(), kAnswerBlock, readAnswer, text.get(), dropAnswer);
     if (!response) return MHD_NO;
+    text.release();
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json; charset=utf-8");
     MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, MHD_HTTP_METHOD_POST);
+    if (isClosing) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result result = MHD_queue_response(connection, static_cast<unsigned>(answer.status), response);
     MHD_destroy_response(response);
     return result;
 }
 
+Connections::Handle* placeOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* place = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return place ? static_cast<Connections::Handle*>(place->socket_context) : nullptr;
+}
+
 // Called once for a request's headers, once for each chunk of its body, and once more at its end.
-MHD_Result onRequest(void* store, MHD_Connection* connection, const char* path, const char* verb, const char*,
+MHD_Result onRequest(void* front, MHD_Connection* connection, const char* path, const char* verb, const char* version,
                      const char* chunk, std::size_t* chunkSize, void** state) try {
+    auto& all = *static_cast<HttpsServer::Front*>(front);
     auto* upload = static_cast<Upload*>(*state);
     if (!upload) {
         *state = new Upload;
-        std::optional<Answer> refused = refusalOfLength(connection);
+        if (Connections::Handle* place = placeOf(connection)) all.connections.heard(*place);
+        std::optional<Answer> refused = refusalOfHead(connection, version);
+        if (!refused) refused = refusalOfLength(connection);
         static_cast<Upload*>(*state)->isRefused = refused.has_value();
-        return refused ? reply(connection, std::move(*refused)) : MHD_YES;
+        return refused ? reply(all, connection, std::move(*refused), true) : MHD_YES;
     }
     if (upload->isRefused) return MHD_YES;
-    if (*chunkSize == 0) return reply(connection, route(*static_cast<Store*>(store), connection, verb, path, *upload));
+    if (*chunkSize == 0) return reply(all, connection, route(all.store, connection, verb, path, *upload));
     if (upload->body.size() + *chunkSize > kLargestBody) return MHD_NO;  // More than it stated; closes the connection.
     upload->body.append(chunk, *chunkSize);
     *chunkSize = 0;
@@ -86,19 +143,17 @@ MHD_Result onRequest(void* store, MHD_Connection* connection, const char* path, 
 
 void onRequestEnd(void* connections, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Upload*>(*state);
-    const MHD_ConnectionInfo* place = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    if (place && place->socket_context) {
-        static_cast<Connections*>(connections)->answered(*static_cast<Connections::Handle*>(place->socket_context));
-    }
+    if (Connections::Handle* place = placeOf(connection)) static_cast<Connections*>(connections)->answered(*place);
 }
 
 void onConnection(void* connections, MHD_Connection* connection, void** place, MHD_ConnectionNotificationCode event) {
     auto& all = *static_cast<Connections*>(connections);
     if (event == MHD_CONNECTION_NOTIFY_STARTED) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        const sockaddr* from = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
         try {
             auto handle = std::make_unique<Connections::Handle>();
-            *handle = all.opened(socket);
+            *handle = all.opened(socket, from);
             *place = handle.release();
         } catch (const std::bad_alloc&) {
             // Without a place the connection keeps only the idle time-out.
@@ -142,23 +197,28 @@ HttpsServer::HttpsServer(Store& store, const HttpsOptions& options)
     : address_(options.address),
       certificate_(readFile(options.certificateFile)),
       key_(readFile(options.keyFile)),
-      connections_(options.connections, std::chrono::seconds(options.exchangeSeconds)),
+      front_{store,
+             Connections({.places = options.connections,
+                          .placesPerAddress = options.connectionsPerAddress,
+                          .deadline = std::chrono::seconds(options.exchangeSeconds),
+                          .lag = kLag}),
+             {}},
       daemon_(nullptr, MHD_stop_daemon) {
     // The library's own log stays off: it quotes requests.
     const unsigned flags = MHD_USE_TLS | MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
     // clang-format off
-    daemon_.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, onRequest, &store,
+    daemon_.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, onRequest, &front_,
         MHD_OPTION_LISTEN_SOCKET, listenOn(options.address, options.port),
         MHD_OPTION_HTTPS_MEM_CERT, certificate_.c_str(),
         MHD_OPTION_HTTPS_MEM_KEY, key_.c_str(),
         MHD_OPTION_HTTPS_PRIORITIES, kProtocols,
         MHD_OPTION_THREAD_POOL_SIZE, kThreads,
-        // Room above the places for connections that are cut but not yet closed.
+        // Room above the places for connections that are cut but not yet closed. The share of an address is kept
+        // by the places, which can free one of its idle connections for it.
         MHD_OPTION_CONNECTION_LIMIT, options.connections + options.connections / 2,
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.connectionsPerAddress,
         MHD_OPTION_CONNECTION_TIMEOUT, options.idleSeconds,
-        MHD_OPTION_NOTIFY_CONNECTION, onConnection, &connections_,
-        MHD_OPTION_NOTIFY_COMPLETED, onRequestEnd, &connections_,
+        MHD_OPTION_NOTIFY_CONNECTION, onConnection, &front_.connections,
+        MHD_OPTION_NOTIFY_COMPLETED, onRequestEnd, &front_.connections,
         MHD_OPTION_END));
     // clang-format on
     if (!daemon_) {

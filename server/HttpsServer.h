@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/Connections.h"
+#include "server/SharedTexts.h"
 #include "server/Store.h"
 
 struct MHD_Daemon;
@@ -37,11 +38,18 @@ public:
     std::uint16_t port() const;
     std::string url() const;
 
+    // What the library's callbacks reach.
+    struct Front {
+        Store& store;
+        Connections connections;
+        SharedTexts answers;
+    };
+
 private:
     std::string address_;
     std::string certificate_;
     std::string key_;
-    Connections connections_;
+    Front front_;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
 };
 
