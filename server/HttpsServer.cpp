@@ -28,6 +28,9 @@ constexpr unsigned kThreads = 4;
 constexpr auto kLag = std::chrono::seconds(2);
 // The pieces in which an answer is handed to the library.
 constexpr std::size_t kAnswerBlock = std::size_t{16} * 1024;
+// What the system may hold of a connection's unsent answer. Left to itself it grows to megabytes for every client
+// that reads nothing; this is more than a far client on a slow link has on its way at any moment.
+constexpr int kSendBuffer = 128 * 1024;
 // TLS 1.2 and later only.
 constexpr const char* kProtocols = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
@@ -151,6 +154,7 @@ void onConnection(void* connections, MHD_Connection* connection, void** place, M
     if (event == MHD_CONNECTION_NOTIFY_STARTED) {
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         const sockaddr* from = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+        setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
         try {
             auto handle = std::make_unique<Connections::Handle>();
             *handle = all.opened(socket, from);

@@ -1,4 +1,5 @@
-// Clients that try to lock everybody else out of the server: slow ones, endless ones, and ones with old TLS.
+// Clients that try to lock everybody else out of the server: slow ones, endless ones, floods, crowds behind one
+// address, readers that read nothing, malformed heads, and old TLS.
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -8,12 +9,18 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <deque>
+#include <fstream>
+#include <iostream>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <thread>
 
+#include "server/Actions.h"
 #include "server/HttpsServer.h"
 #include "tests/support/ApiClient.h"
 #include "tests/support/RealServer.h"
@@ -23,14 +30,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 const FormFields kFirstPage = {{"method", "getHighScores"}, {"offset", "0"}};
 
 // A TLS connection to a loopback port, from the loopback address given, that sends what it is told and no more.
 class TlsClient {
 public:
-    TlsClient(std::uint16_t port, const char* from, int version = TLS1_2_VERSION)
+    // A small `receiveBuffer` leaves what the client does not read with the server.
+    TlsClient(std::uint16_t port, const char* from, int version = TLS1_2_VERSION, int receiveBuffer = 0)
         : context_(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), tls_(nullptr, SSL_free) {
+        if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         // Level 0, where this library still speaks the old versions at all.
         SSL_CTX_set_security_level(context_.get(), 0);
         SSL_CTX_set_min_proto_version(context_.get(), version);
@@ -71,13 +81,25 @@ public:
         return false;
     }
 
+    // All that the server sends until it cuts the connection, waiting as long as given at most.
+    std::string received(Clock::duration wait) {
+        std::string all;
+        for (const Clock::time_point end = Clock::now() + wait; Clock::now() < end && !isCut(&all);) {
+            pollfd event{socket_, POLLIN, 0};
+            poll(&event, 1, 50);
+        }
+        return all;
+    }
+
 private:
-    // What the server sends unasked (its tickets for resuming TLS) is read and dropped.
-    bool isCut() {
-        char byte = 0;
+    // What the server sends is read and kept in `into`, or dropped (such as its tickets for resuming TLS).
+    bool isCut(std::string* into = nullptr) {
+        char bytes[4096];
         int result = 0;
         ERR_clear_error();  // The library's faults queue up for the thread, not for the connection.
-        while ((result = SSL_read(tls_.get(), &byte, 1)) > 0) continue;
+        while ((result = SSL_read(tls_.get(), bytes, sizeof bytes)) > 0) {
+            if (into) into->append(bytes, result);
+        }
         return SSL_get_error(tls_.get(), result) != SSL_ERROR_WANT_READ;
     }
 
@@ -215,6 +237,338 @@ TEST(Bodies, ABodyThatCannotFitIsRefusedBeforeItIsRead) {
         EXPECT_LT(Clock::now() - start, 2s);
     }
     EXPECT_EQ(ApiClient(server.url(), server.certificate()).post(kFirstPage).status, 200);
+}
+
+std::string loopback(unsigned host) { return "127.0.0." + std::to_string(host); }
+
+// A whole request, as a client that writes its own head would send it.
+std::string rawRequest(const FormFields& fields, const std::string& extraHead = "") {
+    const std::string body = formBody(fields);
+    return "POST /api.php HTTP/1.1\r\nHost: kivor\r\nContent-Type: " + kFormType +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extraHead + "\r\n" + body;
+}
+
+TEST(Heads, AHeadThatIsNotPlainlyOneRequestIsRefusedAndClosed) {
+    const RealServer server;
+    const std::uint16_t port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
+    const std::string body = formBody(kFirstPage);
+    const std::string length = std::to_string(body.size());
+    const std::string type = "Content-Type: " + kFormType + "\r\n";
+    struct Head {
+        const char* name;
+        std::string text;  // Up to the blank line.
+        int status;
+    };
+    // The rows answered 200 ask to be closed after, so that every row ends when the server closes.
+    const Head heads[] = {
+        {"two lengths",
+         "POST /api.php HTTP/1.1\r\nHost: kivor\r\n" + type + "Content-Length: " + length +
+             "\r\nContent-Length: " + length + "0\r\n",
+         400},
+        {"the same length twice",
+         "POST /api.php HTTP/1.1\r\nHost: kivor\r\nConnection: close\r\n" + type + "Content-Length: " + length +
+             "\r\nContent-Length: " + length + "\r\n",
+         200},
+        {"HTTP/1.1 without a host", "POST /api.php HTTP/1.1\r\n" + type + "Content-Length: " + length + "\r\n", 400},
+        {"HTTP/1.0 without a host", "POST /api.php HTTP/1.0\r\n" + type + "Content-Length: " + length + "\r\n", 200},
+        {"a zero byte in a name",
+         "POST /api.php HTTP/1.1\r\nHost: kivor\r\nX-No\0te: a\r\n"s + type + "Content-Length: " + length + "\r\n",
+         400},
+    };
+    for (const Head& head : heads) {
+        SCOPED_TRACE(head.name);
+        TlsClient client(port, "127.0.0.1");
+        ASSERT_TRUE(client.send(head.text + "\r\n" + body));
+        const std::string reply = client.received(5s);
+        ASSERT_GE(reply.size(), 12U);
+        EXPECT_EQ(reply.substr(9, 3), std::to_string(head.status)) << reply;
+        EXPECT_TRUE(client.isCutWithin(1s));
+    }
+}
+
+// A server in the test's process with the places given.
+class OwnServer {
+public:
+    OwnServer(unsigned places, unsigned perAddress)
+        : server_(store_, {.certificateFile = files_.certificate(),
+                           .keyFile = files_.key(),
+                           .port = 0,
+                           .idleSeconds = 3600,
+                           .connections = places,
+                           .connectionsPerAddress = perAddress}) {}
+
+    std::uint16_t port() const { return server_.port(); }
+    const std::string& certificate() const { return certificate_; }
+    std::string url() const { return server_.url(); }
+
+private:
+    RealServer files_;
+    std::string certificate_ = files_.certificate();
+    server::Store store_{":memory:"};
+    const server::HttpsServer server_;
+};
+
+// Passes a loopback port's TCP connections on to another, each way half a round trip late, as a far client's
+// connection would be.
+class DelayingProxy {
+public:
+    DelayingProxy(std::uint16_t target, Clock::duration roundTrip) : target_(target), halfTrip_(roundTrip / 2) {
+        const sockaddr_in any{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+        sockaddr_in bound{};
+        socklen_t size = sizeof bound;
+        if (bind(listener_, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0 || listen(listener_, 64) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+            throw std::runtime_error("the proxy cannot listen");
+        }
+        port_ = ntohs(bound.sin_port);
+        acceptor_ = std::jthread([this](const std::stop_token& stop) { accept(stop); });
+    }
+    ~DelayingProxy() {
+        acceptor_ = {};
+        links_.clear();
+        close(listener_);
+    }
+
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/api.php"; }
+
+private:
+    struct Link {
+        explicit Link(int client) : client(client) {}
+        Link(const Link&) = delete;
+        Link& operator=(const Link&) = delete;
+        int client;
+        int server = socket(AF_INET, SOCK_STREAM, 0);
+        ~Link() {
+            close(client);
+            close(server);
+        }
+    };
+
+    void accept(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd event{listener_, POLLIN, 0};
+            if (poll(&event, 1, 50) != 1) continue;
+            auto link = std::make_shared<Link>(::accept(listener_, nullptr, nullptr));
+            const sockaddr_in server{AF_INET, htons(target_), {htonl(INADDR_LOOPBACK)}};
+            if (connect(link->server, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) continue;
+            links_.emplace_back(
+                [this, link](const std::stop_token& stop) { forward(link->client, link->server, stop); });
+            links_.emplace_back(
+                [this, link](const std::stop_token& stop) { forward(link->server, link->client, stop); });
+        }
+    }
+
+    void forward(int from, int to, const std::stop_token& stop) const {
+        std::deque<std::pair<Clock::time_point, std::string>> late;
+        for (bool isEnded = false; !stop.stop_requested() && !(isEnded && late.empty());) {
+            pollfd event{from, static_cast<short>(isEnded ? 0 : POLLIN), 0};
+            poll(&event, 1, isEnded ? 5 : late.empty() ? 50 : 1);
+            if (event.revents != 0) {
+                char bytes[65536];
+                const ssize_t size = read(from, bytes, sizeof bytes);
+                isEnded = size <= 0;
+                if (!isEnded) late.emplace_back(Clock::now() + halfTrip_, std::string(bytes, size));
+            }
+            for (; !late.empty() && late.front().first <= Clock::now(); late.pop_front()) {
+                if (send(to, late.front().second.data(), late.front().second.size(), MSG_NOSIGNAL) < 0) return;
+            }
+        }
+        shutdown(to, SHUT_WR);
+    }
+
+    const std::uint16_t target_;
+    const Clock::duration halfTrip_;
+    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::uint16_t port_ = 0;
+    std::list<std::jthread> links_;  // Only the acceptor adds to it.
+    std::jthread acceptor_;
+};
+
+// Attackers from many loopback addresses, each holding as many connections as it is let, and opening another as
+// soon as one is cut: silent ones that send nothing, or slow ones that send a head a line at a time.
+class Flood {
+public:
+    Flood(std::uint16_t port, unsigned addresses, unsigned each, bool isSlowHead)
+        : thread_([=, this](const std::stop_token& stop) {
+              isSlowHead ? sendSlowHeads(port, addresses, each, stop) : keepSilent(port, addresses, each, stop);
+          }) {}
+
+    unsigned reconnections() const { return reconnections_; }
+
+private:
+    static constexpr unsigned kFirstHost = 2;
+
+    static int connectFrom(const std::string& from, std::uint16_t port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in local{AF_INET, 0, {}};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+        return socket;
+    }
+
+    void keepSilent(std::uint16_t port, unsigned addresses, unsigned each, const std::stop_token& stop) {
+        std::vector<pollfd> sockets;
+        std::vector<std::string> froms;
+        for (unsigned i = 0; i < addresses * each; ++i) {
+            froms.push_back(loopback(kFirstHost + i / each));
+            sockets.push_back({connectFrom(froms.back(), port), POLLIN, 0});
+        }
+        while (!stop.stop_requested()) {
+            poll(sockets.data(), sockets.size(), 20);
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                char byte = 0;
+                if (sockets[i].revents == 0 || read(sockets[i].fd, &byte, 1) > 0) continue;
+                close(sockets[i].fd);
+                sockets[i].fd = connectFrom(froms[i], port);
+                ++reconnections_;
+            }
+        }
+        for (const pollfd& each : sockets) close(each.fd);
+    }
+
+    void sendSlowHeads(std::uint16_t port, unsigned addresses, unsigned each, const std::stop_token& stop) {
+        std::vector<std::unique_ptr<TlsClient>> clients(addresses * each);
+        while (!stop.stop_requested()) {
+            for (std::size_t i = 0; i < clients.size() && !stop.stop_requested(); ++i) {
+                if (clients[i] && clients[i]->send("X-Slow: 1\r\n")) continue;
+                if (clients[i]) ++reconnections_;
+                clients[i] = std::make_unique<TlsClient>(port, loopback(kFirstHost + i / each).c_str());
+                clients[i]->send("POST /api.php HTTP/1.1\r\nHost: kivor\r\n");
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    std::atomic<unsigned> reconnections_ = 0;
+    std::jthread thread_;  // Last, so that it stops before the rest goes.
+};
+
+// As on a hosted server, the attackers come from more addresses than an honest client, which holds one connection
+// or two; the places are fewer than the attackers would take, but more than their addresses.
+TEST(Flood, AFarHonestClientIsServedInTimeWhateverFloodsFromManyAddresses) {
+    constexpr unsigned kPlaces = 256;
+    constexpr unsigned kPerAddress = 16;
+    constexpr auto kRoundTrip = 150ms;
+    constexpr int kRequests = 6;  // On a new connection, and as many on a kept one.
+    std::signal(SIGPIPE, SIG_IGN);
+    struct Attack {
+        const char* name;
+        unsigned addresses;
+        unsigned each;
+        bool isSlowHead;
+    };
+    const Attack attacks[] = {{"silent", 40, kPerAddress, false}, {"slow heads", 100, 3, true}};
+    for (const Attack& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        const OwnServer server(kPlaces, kPerAddress);
+        const DelayingProxy far(server.port(), kRoundTrip);
+        const Flood flood(server.port(), attack.addresses, attack.each, attack.isSlowHead);
+        std::this_thread::sleep_for(3s);  // Long enough that the first attackers lag.
+        ApiClient kept(far.url(), server.certificate());
+        for (int i = 0; i < 2 * kRequests; ++i) {
+            const bool isNew = i % 2 == 0;
+            SCOPED_TRACE(testing::Message() << "request " << i << (isNew ? ", new connection" : ", kept connection"));
+            const Clock::time_point asked = Clock::now();
+            const HttpReply reply =
+                isNew ? ApiClient(far.url(), server.certificate()).post(kFirstPage) : kept.post(kFirstPage);
+            EXPECT_EQ(reply.status, 200) << reply.body;
+            // A new connection waits three round trips: for the connection, the TLS handshake and the answer.
+            EXPECT_LT(Clock::now() - asked, 1s + 3 * kRoundTrip);
+        }
+        EXPECT_GT(flood.reconnections(), kPlaces) << "the flood never filled the places";
+    }
+}
+
+// A home, a school or a carrier's network: many players behind one address, each keeping its connection open
+// after an answer, and some opening a new one before the old one is closed.
+TEST(Crowd, PlayersBehindOneAddressAreAllServedWhenTheyOutnumberItsShare) {
+    constexpr unsigned kPerAddress = 64;
+    constexpr int kRounds = 3;
+    struct Crowd {
+        const char* name;
+        unsigned players;
+        bool isNewEachTime;  // Each request on a new connection, the last one closed after it.
+        bool isAtOnce;       // Each player on a thread of its own.
+    };
+    const Crowd crowds[] = {
+        {"more players than the share, each keeping one connection", kPerAddress + 16, false, false},
+        {"as many as the share, each opening a new connection before closing its last", kPerAddress, true, true},
+    };
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.name);
+        const OwnServer server(4 * kPerAddress, kPerAddress);
+        std::vector<std::unique_ptr<ApiClient>> players;
+        for (unsigned i = 0; i < crowd.players; ++i) {
+            players.push_back(std::make_unique<ApiClient>(server.url(), server.certificate(), "127.0.0.9"));
+        }
+        std::atomic<int> served = 0;
+        const auto play = [&](std::unique_ptr<ApiClient>& player) {
+            auto next = crowd.isNewEachTime
+                            ? std::make_unique<ApiClient>(server.url(), server.certificate(), "127.0.0.9")
+                            : std::move(player);
+            if (next->post(kFirstPage).status == 200) ++served;
+            player = std::move(next);
+        };
+        for (int round = 0; round < kRounds; ++round) {
+            if (!crowd.isAtOnce) {
+                for (auto& player : players) play(player);
+                continue;
+            }
+            std::vector<std::jthread> threads;
+            for (auto& player : players) threads.emplace_back([&play, &player] { play(player); });
+        }
+        EXPECT_EQ(served, static_cast<int>(crowd.players) * kRounds);
+    }
+}
+
+// The resident memory of a process, in bytes.
+std::size_t residentBytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+TEST(Readers, SlowReadersOfTheLargestPageHoldItOnce) {
+    constexpr unsigned kReaders = 768;
+    constexpr unsigned kPerAddress = 64;  // The server's share of an address.
+    // A connection's own buffers in the server, for TLS and for the library, with room to spare.
+    constexpr std::size_t kConnectionBuffers = std::size_t{128} * 1024;
+    std::signal(SIGPIPE, SIG_IGN);
+    RealServer server;
+    // Ten of the largest snapshots that the server stores.
+    ApiClient client(server.url(), server.certificate());
+    std::size_t snapshot = server::kLargestBody - 1024;
+    for (int player = 0; player < 10; ++player) {
+        const auto save = [&] {
+            return client.post({{"method", "save"},
+                                {"uuid", "player" + std::to_string(player)},
+                                {"respect", "1"},
+                                {"user_data", "{\"a\":\"" + std::string(snapshot, 'x') + "\"}"}});
+        };
+        while (save().status != 200) ASSERT_GT(snapshot /= 2, 1024U);
+    }
+    const std::size_t page = client.post(kFirstPage).body.size();
+    ASSERT_GT(page, 10 * snapshot);
+    const std::uint16_t port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
+    const std::size_t before = residentBytes(server.process());
+
+    std::vector<std::unique_ptr<TlsClient>> readers;
+    for (unsigned i = 0; i < kReaders; ++i) {
+        readers.push_back(
+            std::make_unique<TlsClient>(port, loopback(10 + i / kPerAddress).c_str(), TLS1_2_VERSION, 4096));
+        readers.back()->send(rawRequest(kFirstPage));
+    }
+    std::this_thread::sleep_for(1s);
+    const std::size_t held = residentBytes(server.process()) - before;
+    std::cout << "[          ] " << kReaders << " readers of a page of " << page << " bytes hold " << held
+              << " bytes\n";
+    EXPECT_LT(held, kReaders * kConnectionBuffers + 2 * page) << "a page of " << page << " bytes";
+    readers.clear();
+    EXPECT_EQ(client.post(kFirstPage).status, 200);
 }
 
 }  // namespace

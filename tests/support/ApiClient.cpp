@@ -22,8 +22,9 @@ std::string formBody(const FormFields& fields) {
     return body + delimiter + "--";
 }
 
-ApiClient::ApiClient(const std::string& url, const std::string& certificate)
+ApiClient::ApiClient(const std::string& url, const std::string& certificate, const std::string& from)
     : curl_(curl_easy_init(), curl_easy_cleanup) {
+    if (!from.empty()) curl_easy_setopt(curl_.get(), CURLOPT_INTERFACE, ("host!" + from).c_str());
     curl_easy_setopt(curl_.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl_.get(), CURLOPT_CAINFO, certificate.c_str());
     curl_easy_setopt(curl_.get(), CURLOPT_PROXY, "");

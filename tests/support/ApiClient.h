@@ -22,7 +22,8 @@ struct HttpReply {
 
 class ApiClient {
 public:
-    ApiClient(const std::string& url, const std::string& certificate);
+    // `from` is the local address to connect from, such as another loopback address; empty for any.
+    ApiClient(const std::string& url, const std::string& certificate, const std::string& from = "");
 
     HttpReply post(const FormFields& fields) { return send("POST", kFormType, formBody(fields)); }
     // `extraHeaders` are whole header lines, such as "Expect: 100-continue" for a client that waits for the go-ahead.

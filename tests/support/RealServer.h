@@ -33,6 +33,7 @@ public:
     std::string certificate() const { return folder_.file("certificate.pem"); }
     std::string key() const { return folder_.file("key.pem"); }
     std::string database() const { return folder_.file("kivor.db"); }
+    pid_t process() const { return process_; }
 
     // Signals the server and waits for its end. True if it exited with success.
     bool kill(int signal = SIGKILL);
