@@ -63,29 +63,26 @@ std::optional<Answer> refusalOfLength(MHD_Connection* connection) {
     return std::nullopt;
 }
 
-// A request whose head is not plainly one request: its body's length stated twice over, or without the host that
-// HTTP/1.1 requires, or a zero byte inside a header, which the library would cut the value at.
+// A request whose head is not plainly one request: its body's length stated twice over and differently, or without
+// the host that HTTP/1.1 requires. (A header line that a zero byte cuts before its colon the library refuses itself.)
 std::optional<Answer> refusalOfHead(MHD_Connection* connection, std::string_view version) {
-    struct Head {
-        std::optional<std::string_view> length;
-        bool isMalformed = false;
-    } head;
-    const auto look = [](void* head, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+    struct Lengths {
+        std::optional<std::string_view> first;
+        bool isConflicting = false;
+    } lengths;
+    const auto look = [](void* lengths, MHD_ValueKind, const char* key, std::size_t, const char* value,
                          std::size_t valueSize) {
-        auto& [length, isMalformed] = *static_cast<Head*>(head);
-        const std::string_view name(key, keySize);
-        const std::string_view text(value ? value : "", value ? valueSize : 0);
-        isMalformed = isMalformed || name.find('\0') != name.npos || text.find('\0') != text.npos;
-        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
-            isMalformed = isMalformed || (length && *length != text);
-            length = text;
-        }
+        auto& [first, isConflicting] = *static_cast<Lengths*>(lengths);
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+        const std::string_view length(value ? value : "", value ? valueSize : 0);
+        isConflicting = isConflicting || (first && *first != length);
+        first = length;
         return MHD_YES;
     };
-    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, look, &head);
+    MHD_get_connection_values_n(connection, MHD_HEADER_KIND, look, &lengths);
     const bool isHostMissing = version == MHD_HTTP_VERSION_1_1 &&
                                !MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
-    if (head.isMalformed || isHostMissing) return refusal(Status::BadRequest, "malformed request head");
+    if (lengths.isConflicting || isHostMissing) return refusal(Status::BadRequest, "malformed request head");
     return std::nullopt;
 }
 
