@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -532,13 +533,24 @@ std::size_t residentBytes(pid_t process) {
     return 0;
 }
 
+// Under the address sanitizer freed memory is held back for a while, to catch its use; it would count as held here.
+std::unique_ptr<RealServer> startedWithoutQuarantine() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string kept = options ? options : "";
+    setenv("ASAN_OPTIONS", (kept + ":quarantine_size_mb=0").c_str(), 1);
+    auto server = std::make_unique<RealServer>();
+    options ? setenv("ASAN_OPTIONS", kept.c_str(), 1) : unsetenv("ASAN_OPTIONS");
+    return server;
+}
+
 TEST(Readers, SlowReadersOfTheLargestPageHoldItOnce) {
     constexpr unsigned kReaders = 768;
     constexpr unsigned kPerAddress = 64;  // The server's share of an address.
     // A connection's own buffers in the server, for TLS and for the library, with room to spare.
     constexpr std::size_t kConnectionBuffers = std::size_t{128} * 1024;
     std::signal(SIGPIPE, SIG_IGN);
-    RealServer server;
+    const std::unique_ptr<RealServer> started = startedWithoutQuarantine();
+    RealServer& server = *started;
     // Ten of the largest snapshots that the server stores.
     ApiClient client(server.url(), server.certificate());
     std::size_t snapshot = server::kLargestBody - 1024;
