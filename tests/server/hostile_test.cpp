@@ -19,6 +19,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "server/Actions.h"
@@ -533,6 +534,25 @@ std::size_t residentBytes(pid_t process) {
     return 0;
 }
 
+// What the system holds of what a loopback port has sent and its readers have not taken, in bytes.
+std::size_t queuedFrom(std::uint16_t port) {
+    std::size_t queued = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream sockets(table);
+        std::string line;
+        std::getline(sockets, line);  // The columns' names.
+        while (std::getline(sockets, line)) {
+            std::istringstream columns(line);
+            std::string number, local, remote, state, queues;
+            columns >> number >> local >> remote >> state >> queues;
+            if (std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == port) {
+                queued += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+            }
+        }
+    }
+    return queued;
+}
+
 // Under the address sanitizer freed memory is held back for a while, to catch its use; it would count as held here.
 std::unique_ptr<RealServer> startedWithoutQuarantine() {
     const char* options = std::getenv("ASAN_OPTIONS");
@@ -546,8 +566,9 @@ std::unique_ptr<RealServer> startedWithoutQuarantine() {
 TEST(Readers, SlowReadersOfTheLargestPageHoldItOnce) {
     constexpr unsigned kReaders = 768;
     constexpr unsigned kPerAddress = 64;  // The server's share of an address.
-    // A connection's own buffers in the server, for TLS and for the library, with room to spare.
-    constexpr std::size_t kConnectionBuffers = std::size_t{128} * 1024;
+    // What a connection may hold in the server and in the system, the buffers of TLS and of the library and a part
+    // of the answer on its way, with room to spare.
+    constexpr std::size_t kConnectionBuffers = std::size_t{256} * 1024;
     std::signal(SIGPIPE, SIG_IGN);
     const std::unique_ptr<RealServer> started = startedWithoutQuarantine();
     RealServer& server = *started;
@@ -575,9 +596,11 @@ TEST(Readers, SlowReadersOfTheLargestPageHoldItOnce) {
         readers.back()->send(rawRequest(kFirstPage));
     }
     std::this_thread::sleep_for(1s);
-    const std::size_t held = residentBytes(server.process()) - before;
-    std::cout << "[          ] " << kReaders << " readers of a page of " << page << " bytes hold " << held
-              << " bytes\n";
+    const std::size_t resident = residentBytes(server.process()) - before;
+    const std::size_t queued = queuedFrom(port);
+    const std::size_t held = resident + queued;
+    std::cout << "[          ] " << kReaders << " readers of a page of " << page << " bytes hold " << resident
+              << " bytes in the server and " << queued << " in the system\n";
     EXPECT_LT(held, kReaders * kConnectionBuffers + 2 * page) << "a page of " << page << " bytes";
     readers.clear();
     EXPECT_EQ(client.post(kFirstPage).status, 200);
