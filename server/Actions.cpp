@@ -17,10 +17,9 @@ constexpr const char* kDone = "ok";
 // The game's own identities are 16 characters; it keeps at most 64 of any text.
 constexpr std::size_t kLongestUuid = 64;
 
-// A rating page is the largest answer: ten snapshots, each shorter than a body, each written as a JSON string, which
-// at most doubles it (a snapshot is valid JSON, so it holds no raw control character to be written as \u00XX).
-constexpr std::size_t kRowFrame = 64;
-static_assert(kPageRows * (2 * kLargestBody + kRowFrame) + kRowFrame < kLargestAnswer);
+// Whatever the clients stored, the game takes every answer, and a page in time over a slow link.
+static_assert(kLargestPage < kLargestAnswer);
+static_assert(kLargestPage <= kSlowLinkBytesPerSecond * kSecondsToSendAPage);
 // The clan wars: no character of a name takes more than six bytes when written.
 static_assert(kFeedLength * (6 * kLongestNickname + kRowFrame) + kClanCount * kRowFrame < kLargestAnswer);
 
@@ -44,7 +43,9 @@ Json check(Store&, const Form& form) {
 }
 
 Json save(Store& store, const Form& form) {
-    store.savePlayer(uuid(form), form.finiteNumber("respect"), form.jsonObject("user_data"));
+    const std::string_view snapshot = form.jsonObject("user_data");
+    if (snapshot.size() > kLargestSnapshot) throw BadRequest("the snapshot is too long");
+    store.savePlayer(uuid(form), form.finiteNumber("respect"), snapshot);
     return kDone;
 }
 

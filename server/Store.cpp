@@ -102,8 +102,11 @@ void Store::savePlayer(std::string_view uuid, double respect, std::string_view s
 std::vector<RatingRow> Store::ratingPage(int offset) {
     const std::lock_guard lock(mutex_);
     std::vector<RatingRow> page;
-    Query rows = database_.query("SELECT snapshot, respect FROM players ORDER BY respect DESC, id LIMIT ? OFFSET ?",
-                                 kPageRows, offset);
+    // A snapshot stored before snapshots were bounded is left out, and the players below it move up.
+    Query rows = database_.query(
+        "SELECT snapshot, respect FROM players WHERE length(CAST(snapshot AS BLOB)) <= ? "
+        "ORDER BY respect DESC, id LIMIT ? OFFSET ?",
+        static_cast<std::int64_t>(kLargestSnapshot), kPageRows, offset);
     while (rows.next()) page.push_back({rows.text(0), rows.real(1)});
     return page;
 }

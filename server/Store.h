@@ -1,6 +1,7 @@
 // Everything the server remembers: the players' snapshots, the four clans and the latest attacks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -17,6 +18,9 @@ constexpr int kPageRows = 10;
 constexpr int kFeedLength = 20;
 // The game lets a nickname have 18 characters and reads at most 64; the feed keeps that many of each.
 constexpr int kLongestNickname = 64;
+// The largest snapshot that the game makes, every text and number at its widest, takes about 10 KB; a longer one is
+// refused, and one stored before that is left out of the rating, so that a page stays quick to send over a slow link.
+constexpr std::size_t kLargestSnapshot = std::size_t{24} * 1024;
 
 struct RatingRow {
     std::string snapshot;

@@ -6,6 +6,7 @@
 
 #include "Game/models/server/MServer.h"
 #include "Game/utils/Parser.h"
+#include "server/Store.h"
 #include "tests/support/GameTest.h"
 
 namespace kivor::test {
@@ -60,6 +61,29 @@ private:
     SSL_CTX* context_ = SSL_CTX_new(TLS_server_method());
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+// Every value at the widest that the player's own reader keeps: each text at its 64 characters, each of them a control
+// character (six bytes once written), each number as long as a number is written, every garment of the catalogue, ten
+// tracks and ten albums. Nothing that the game writes into a snapshot is longer.
+std::string largestSnapshot() {
+    using nlohmann::json;
+    const std::string text(64, '\x01');
+    json data = MPlayer().getData();
+    for (json& value : data) {
+        if (value.is_number()) value = -1.2345678901234567e300;
+        if (value.is_string()) value = text;
+    }
+    data["inventory"] = json::array();
+    for (const auto& [kind, records] : DConfig::garment_kinds)
+        for (const DGarment& garment : *records) data["inventory"].push_back({{"id", garment.id}, {"type", kind}});
+    for (int id = 1; id <= 10; ++id) {
+        data["tracks"].push_back({{"id", id}});
+        data["alboms"].push_back({{"id", id}, {"name", text}, {"quality", -2147483647}});
+    }
+    MPlayer widest;
+    widest.update(data);
+    return widest.getPlayerData();
+}
 
 struct Client : GameTest {
     Client() { connect(real); }
@@ -141,6 +165,19 @@ TEST_F(Client, GoesThroughAllSixActionsOfTheRealServerAndANewRequestCancelsTheOp
     const auto row = Parser::decodeJson(client->dispatch_source).value()["response"].at(0);
     EXPECT_EQ(row["respect"], 77);
     EXPECT_EQ(row["user_data"], player().getPlayerData());
+}
+
+// The server's bound on a snapshot is a small multiple of the largest that the game makes, and holds it.
+TEST_F(Client, TheLargestSnapshotOfTheGameIsSavedAndServedWithRoomToSpare) {
+    start();  // for the catalogue
+    const std::string snapshot = largestSnapshot();
+    EXPECT_LE(2 * snapshot.size(), server::kLargestSnapshot) << snapshot.size();
+    EXPECT_GE(4 * snapshot.size(), server::kLargestSnapshot) << snapshot.size();
+
+    EXPECT_EQ(send("save", {{"uuid", "widest"}, {"respect", 1e300}, {"user_data", snapshot}}), "securityGame");
+    EXPECT_EQ(send("getHighScores", {{"offset", 0}}), "securityGame");
+    const auto row = Parser::decodeJson(client->dispatch_source).value()["response"].at(0);
+    EXPECT_EQ(row["user_data"], snapshot);
 }
 
 }  // namespace

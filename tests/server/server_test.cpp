@@ -48,6 +48,15 @@ std::string repeated(std::string_view text, std::size_t times) {
     return all;
 }
 
+// A snapshot of that many bytes that grows the most once written into an answer: every escaped backslash of it is
+// written as four bytes.
+std::string widestSnapshot(std::size_t size) {
+    std::string snapshot = "{\"a\":\"\"}";
+    snapshot.insert(6, repeated("\\\\", (size - snapshot.size()) / 2));
+    if (snapshot.size() < size) snapshot.insert(1, " ");
+    return snapshot;
+}
+
 // Every byte of every file in the folder.
 std::string contentsOf(const std::filesystem::path& folder) {
     std::string all;
@@ -232,11 +241,15 @@ TEST_F(Server, TakesTheFormsOfOtherHttpClients) {
 }
 
 TEST_F(Server, TakesABodyOf128KiBAndNotAByteMore) {
-    const std::string padding(128 * 1024 - formBody(save("secret", "1")).size(), ' ');
-    ask(save("secret", "1", "{}" + padding));
+    const auto padded = [](const char* respect, std::size_t padding) {
+        FormFields form = save("secret", respect);
+        form.emplace_back("padding", std::string(padding, ' '));
+        return form;
+    };
+    const std::size_t room = 128 * 1024 - formBody(padded("1", 0)).size();
+    ask(padded("1", room));
     // The server closes as soon as it has refused, so only a client that waits for the go-ahead is sure to read it.
-    expectRefusal(
-        client.send("POST", kFormType, formBody(save("secret", "2", "{} " + padding)), {"Expect: 100-continue"}), 413);
+    expectRefusal(client.send("POST", kFormType, formBody(padded("2", room + 1)), {"Expect: 100-continue"}), 413);
     EXPECT_EQ(column(ask(page("0")), "respect"), Json::array({1}));
 }
 
@@ -255,9 +268,7 @@ TEST_F(Server, EveryAnswerStaysWithinWhatTheGameTakesWhateverWasStored) {
     // Each stored field at its bound, in the characters that take the most room once written into an answer: every
     // escaped backslash of a snapshot is written as four bytes, every control character of a name as six.
     const std::string lowest = "-1.7976931348623157e308";
-    std::string snapshot = "{\"a\":\"\"}";
-    const std::size_t room = server::kLargestBody - formBody(save(repeated("я", 64), lowest)).size();
-    snapshot.insert(6, repeated("\\\\", (room - snapshot.size()) / 2));
+    const std::string snapshot = widestSnapshot(server::kLargestSnapshot);
     for (int i = 0; i < server::kPageRows; ++i) {
         ask(save(std::to_string(i) + repeated("я", 63), lowest, snapshot));
     }
@@ -271,7 +282,29 @@ TEST_F(Server, EveryAnswerStaysWithinWhatTheGameTakesWhateverWasStored) {
         SCOPED_TRACE(form.empty() ? "" : form.front().second);
         EXPECT_LT(client.post(form).body.size(), server::kLargestAnswer);
     }
-    EXPECT_GT(client.post(page("0")).body.size(), server::kPageRows * 2 * (server::kLargestBody - 1024));
+    EXPECT_GT(client.post(page("0")).body.size(), server::kPageRows * 2 * (server::kLargestSnapshot - 64));
+}
+
+// Ten players of the highest respect, with snapshots longer than any that the game makes, can no longer make the first
+// page too slow for a slow link: such a save is refused, and one stored by an earlier server is left out.
+TEST_F(Server, TheFirstPageOfTheRatingGoesOverASlowLinkInTimeWhateverWasSaved) {
+    const std::string highest = "1e300", oversized = widestSnapshot(server::kLargestSnapshot + 1);
+    for (int i = 0; i < server::kPageRows; ++i) {
+        expectRefusal(client.post(save("secret-over-" + std::to_string(i), highest, oversized)), 400);
+    }
+    tamper(
+        "WITH RECURSIVE each (n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM each WHERE n < 9) "
+        "INSERT INTO players (identity, respect, snapshot) "
+        "SELECT randomblob(32), 1e301, '{\"a\":\"' || printf('%.*c', 130000, 'x') || '\"}' FROM each");
+    ask(save("secret-low", "5"));
+    for (int i = 0; i < server::kPageRows; ++i) {
+        ask(save("secret-" + std::to_string(i), highest, widestSnapshot(server::kLargestSnapshot)));
+    }
+
+    const HttpReply first = client.post(page("0"));
+    EXPECT_LE(first.body.size(), server::kSlowLinkBytesPerSecond * server::kSecondsToSendAPage);
+    EXPECT_EQ(column(Json::parse(first.body)["response"], "respect"), Json(std::vector(server::kPageRows, 1e300)));
+    EXPECT_EQ(ask(page("10")), Json::parse(R"([{"user_data": "{}", "respect": 5}])"));
 }
 
 TEST_F(Server, AFloodOfLongNamesLeavesTheClanWarsOpenToEverybody) {
