@@ -66,6 +66,10 @@ void make(const std::string& file) {
 
 PlayerKey PlayerKey::kept(const std::string& file) {
     if (access(file.c_str(), F_OK) != 0) make(file);
+    return existing(file);
+}
+
+PlayerKey PlayerKey::existing(const std::string& file) {
     std::ifstream stream(file);
     if (!stream) fail(file);
     const std::string text{std::istreambuf_iterator<char>(stream), {}};

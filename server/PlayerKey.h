@@ -11,6 +11,8 @@ class PlayerKey {
 public:
     // Reads the key from its file, which is made first if there is none, readable by its owner alone.
     static PlayerKey kept(const std::string& file);
+    // Reads the key from its file, which must be there.
+    static PlayerKey existing(const std::string& file);
     // A key for as long as the process lives.
     static PlayerKey fresh();
 

@@ -30,8 +30,20 @@ bool isInMemory(const std::string& file) { return file.empty() || file == ":memo
 
 [[noreturn]] void fail() { throw StorageError(std::strerror(errno)); }
 
+// An earlier server left the folder that holds the database open to others. A folder that is not the server's user's,
+// or that is shared as a sticky one is, stays as it is.
+void keepPrivate(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (folder.empty()) return;
+    if (stat(folder.c_str(), &status) != 0) fail();
+    if (status.st_uid != geteuid() || (status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
+        return;
+    }
+    if (chmod(folder.c_str(), S_IRWXU) != 0) fail();
+}
+
 // Makes the missing folders, and the file if it is new, for the owner alone; and takes away what others could do
-// with the database and its side files if an earlier server left them open to them.
+// with the database, its side files and its folder if an earlier server left them open to them.
 const std::string& madePrivate(const std::string& file) {
     if (isInMemory(file)) return file;
     std::filesystem::path folder;
@@ -39,6 +51,7 @@ const std::string& madePrivate(const std::string& file) {
         folder /= part;
         if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) fail();
     }
+    keepPrivate(folder);
     const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made < 0 || close(made) != 0) fail();
     for (const char* side : {"", "-wal", "-shm"}) {
@@ -47,13 +60,19 @@ const std::string& madePrivate(const std::string& file) {
     return file;
 }
 
-PlayerKey keyOf(const std::string& database) {
-    return isInMemory(database) ? PlayerKey::fresh() : PlayerKey::kept(database + ".key");
+// A database written with a key holds the settings that check it. For one written without (a new one, or one of the
+// former format), a key is made if there is none.
+PlayerKey keyOf(Database& database, const std::string& file) {
+    if (isInMemory(file)) return PlayerKey::fresh();
+    const std::string key = file + ".key";
+    if (!database.query("SELECT 1 FROM sqlite_schema WHERE name = 'settings'").next()) return PlayerKey::kept(key);
+    if (access(key.c_str(), F_OK) != 0) throw StorageError("its players' key, " + key + ", is missing");
+    return PlayerKey::existing(key);
 }
 
 }  // namespace
 
-Store::Store(const std::string& file) try : key_(keyOf(madePrivate(file))), database_(file) {
+Store::Store(const std::string& file) try : database_(madePrivate(file)), key_(keyOf(database_, file)) {
     database_.run("PRAGMA journal_mode = WAL");
     database_.run("PRAGMA synchronous = FULL");
     if (database_.query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'uuid'").next()) convert();

@@ -50,7 +50,8 @@ struct ClanWars {
 // kept only as its keyed hash; the key lies beside the database, in a file of the same name followed by ".key".
 class Store {
 public:
-    // Makes what is missing, and converts a database that still holds the uuids themselves.
+    // Makes what is missing, and converts a database that still holds the uuids themselves. A key is made only for a
+    // database that was written without one: without the key it was written with, it is refused.
     explicit Store(const std::string& file);
 
     void savePlayer(std::string_view uuid, double respect, std::string_view snapshot);
@@ -65,8 +66,8 @@ private:
     void convert();
 
     std::mutex mutex_;
-    PlayerKey key_;
     Database database_;
+    PlayerKey key_;
 };
 
 }  // namespace kivor::server

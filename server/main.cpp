@@ -17,8 +17,9 @@ constexpr const char* kUsage = R"(Usage: kivor-server --db FILE --cert FILE --ke
 
 Serves Kivor's rating and clan wars over HTTPS. Prints its URL once it listens; stops on SIGTERM or SIGINT.
 
-  --db FILE        the SQLite database, made if it is missing, with its folder; beside it
-                   FILE.key, the key that hides the players' identities, made once
+  --db FILE        the SQLite database, made if it is missing, with its folder, which is kept
+                   for the server's user alone; beside it FILE.key, the key that hides the
+                   players' identities, made with the database
   --cert FILE      the certificate, in PEM form
   --key FILE       its private key, in PEM form
   --port N         8443 by default; 0 takes any free port

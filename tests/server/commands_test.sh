@@ -56,11 +56,20 @@ refuses 'not an IP address' --bind nowhere
 refuses 'absent.pem: No such file' --key "$folder/absent.pem"
 refuses 'not a certificate and its key' --key /dev/null
 
-# A database is served only with the key that hides its players' identities; a new key would orphan every entry.
+# A database is served only with the key that hides its players' identities; a new key would orphan every entry, so
+# none is made in place of a missing one.
 mv "$folder/kivor.db.key" "$folder/kept.key"
+refuses 'kivor.db.key, is missing'
+[[ ! -e $folder/kivor.db.key ]]
+openssl rand -hex 32 >"$folder/kivor.db.key"
 refuses 'kivor.db.key, is not the one it was written with'
 mv "$folder/kept.key" "$folder/kivor.db.key"
 play "$online"
+
+# A folder that an earlier server left open to others is closed.
+chmod 755 "$folder"
+play "$online"
+[[ $(stat -c %a "$folder") == 700 ]]
 
 # With a broken database the game still runs, offline.
 echo 'This is not a database.' >"$folder/kivor.db"

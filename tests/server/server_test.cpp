@@ -394,13 +394,23 @@ TEST_F(Server, ADatabaseOfTheFormerFormatIsConvertedWithNothingLost) {
 
 TEST(Storage, TheFilesAndTheFoldersMadeForThemAreTheOwnersAlone) {
     const ScratchFolder scratch;
-    const std::string folder = scratch.file("made/for/it");
-    server::Store store(folder + "/kivor.db");
-    store.savePlayer("secret", 1, "{}");
-    for (const char* made : {"made", "made/for", "made/for/it"}) EXPECT_EQ(modeOf(scratch.file(made)), 0700) << made;
-    for (const char* file : {"kivor.db", "kivor.db-wal", "kivor.db-shm", "kivor.db.key"}) {
-        EXPECT_EQ(modeOf(folder + "/" + file), 0600) << file;
+    // As an earlier server left its folder; the folders around it are not the server's to change.
+    ASSERT_EQ(mkdir(scratch.file("old").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(scratch.file("old/kept").c_str(), 0755), 0);
+    const unsigned around = modeOf(scratch.file(""));
+    for (const char* folder : {"made/for/it", "old/kept"}) {
+        SCOPED_TRACE(folder);
+        server::Store store(scratch.file(folder) + "/kivor.db");
+        store.savePlayer("secret", 1, "{}");
+        for (const char* file : {"kivor.db", "kivor.db-wal", "kivor.db-shm", "kivor.db.key"}) {
+            EXPECT_EQ(modeOf(scratch.file(folder) + "/" + file), 0600) << file;
+        }
     }
+    for (const char* made : {"made", "made/for", "made/for/it", "old/kept"}) {
+        EXPECT_EQ(modeOf(scratch.file(made)), 0700) << made;
+    }
+    EXPECT_EQ(modeOf(scratch.file("old")), 0755);
+    EXPECT_EQ(modeOf(scratch.file("")), around);
 }
 
 // A connection to a loopback port that never says a word.
