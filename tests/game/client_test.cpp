@@ -33,17 +33,21 @@ public:
 
     // Answers one request, and gives its bytes.
     std::future<std::string> answer(const std::string& status, const std::string& body) {
-        const std::string reply = "HTTP/1.1 " + status +
-                                  "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
-                                  "\r\n\r\n" + body;
-        return std::async(std::launch::async, [this, reply] {
+        return reply("HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                     "\r\n\r\n" + body);
+    }
+
+    // Sends these bytes in answer to one request, and closes the connection as TLS should, after a notice.
+    std::future<std::string> reply(const std::string& bytes) {
+        return std::async(std::launch::async, [this, bytes] {
             const int peer = accept(socket_, nullptr, nullptr);
             SSL* tls = SSL_new(context_);
             SSL_set_fd(tls, peer);
             SSL_accept(tls);
             std::string request;
             for (char byte = 0; !isWhole(request) && SSL_read(tls, &byte, 1) == 1;) request += byte;
-            SSL_write(tls, reply.data(), static_cast<int>(reply.size()));
+            SSL_write(tls, bytes.data(), static_cast<int>(bytes.size()));
+            SSL_shutdown(tls);
             SSL_free(tls);
             close(peer);
             return request;
@@ -137,6 +141,40 @@ TEST_F(Client, ABadStatusAHugeAnswerAndAnUntrustedCertificateAreFailures) {
     const auto received = listener.answer("200 OK", "");
     EXPECT_EQ(send("check"), "onError");
     EXPECT_TRUE(logged("Ошибка  безопасности: "));
+}
+
+// However politely the server closes: an answer counts only if its head came to its end and its body to the one length
+// that the head stated.
+TEST_F(Client, AReplyThatIsNotWholeIsAFailure) {
+    Listener listener(real);
+    settings.server_url = listener.url;
+    boot();
+    const std::pair<std::string, std::string> replies[] = {
+        {"", "onError"},
+        {"HTTP/1.1 200 OK", "onError"},
+        {"HTTP/1.1 200", "onError"},
+        {"HTTP/1.1 200 OK\r\n", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Le", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2", "onError"},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nok", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\nokok", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 2\r\n\r\nokok", "onError"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nok", "onError"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n", "onError"},
+        {"HTTP/1.1 200 OK\r\n\r\nok", "onError"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", "securityGame"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "securityGame"},
+    };
+    for (const auto& [reply, outcome] : replies) {
+        const auto received = listener.reply(reply);
+        EXPECT_EQ(send("check"), outcome) << ::testing::PrintToString(reply);
+        EXPECT_EQ(client->dispatch_source, outcome == "onError" ? R"({"error":"-1"})" : "ok")
+            << ::testing::PrintToString(reply);
+    }
 }
 
 TEST_F(Client, AListenerThatNeverAnswersEndsInTheOfflineStart) {

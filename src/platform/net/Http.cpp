@@ -2,13 +2,23 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <list>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 constexpr long kTimeLimitMs = 5000;
 constexpr size_t kLargestAnswer = 4 << 20;
+
+// The line in lower case, as the names of header fields are compared.
+std::string lowered(std::string_view line) {
+    std::string lower(line);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
 
 class Transfer {
 public:
@@ -29,6 +39,8 @@ public:
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name lookup that hangs
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::receiveHead);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
         curl_multi_add_handle(multi_, easy_);
     }
     Transfer(const Transfer&) = delete;
@@ -49,6 +61,7 @@ public:
             return {Kind::SecurityFailure, curl_easy_strerror(code)};
         if (code == CURLE_WRITE_ERROR) return {Kind::ConnectionFailure, "The answer is too long"};
         if (code != CURLE_OK) return {Kind::ConnectionFailure, curl_easy_strerror(code)};
+        if (!head_.isWhole()) return {Kind::ConnectionFailure, "The answer is not whole"};
         if (status / 100 != 2) return {Kind::ConnectionFailure, "HTTP status " + std::to_string(status)};
         return {Kind::Answer, std::move(answer_)};
     }
@@ -57,6 +70,26 @@ public:
     Http::Callback callback;
 
 private:
+    // libcurl takes a head that the connection's end cut short, and the first or last of several lengths. An answer
+    // counts only if its head came to its end and gave one way to know where the body ends; the body is then checked
+    // against it.
+    struct Head {
+        bool isEnded = false, isChunked = false;
+        int lengths = 0;
+
+        bool isWhole() const { return isEnded && (isChunked ? lengths == 0 : lengths == 1); }
+    };
+
+    static size_t receiveHead(const char* bytes, size_t /*one*/, size_t count, void* self) {
+        Head& head = static_cast<Transfer*>(self)->head_;
+        const std::string line = lowered({bytes, count});
+        if (line.starts_with("http/")) head = {};  // a new answer, after an interim one
+        if (line == "\r\n" || line == "\n") head.isEnded = true;
+        if (line.starts_with("content-length:")) ++head.lengths;
+        if (line.starts_with("transfer-encoding:") && line.find("chunked") != std::string::npos) head.isChunked = true;
+        return count;
+    }
+
     static size_t receive(const char* bytes, size_t /*one*/, size_t count, void* self) {
         std::string& answer = static_cast<Transfer*>(self)->answer_;
         if (answer.size() + count > kLargestAnswer) return 0;
@@ -68,6 +101,7 @@ private:
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string body_, answer_;
+    Head head_;
 };
 
 class Curl : public Http {

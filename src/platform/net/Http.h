@@ -36,7 +36,8 @@ public:
 };
 
 // The certificate is always verified: against that file if one is named, else against the system's. A request fails
-// after five seconds, on a status outside 2xx, and on an answer over 4 MiB.
+// after five seconds, on a status outside 2xx, on an answer over 4 MiB, and on one that is not whole: a head cut short,
+// or one that states no length of its body, or more than one.
 std::unique_ptr<Http> openHttps(const std::string& trustedCertificate);
 
 }  // namespace platform
