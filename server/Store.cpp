@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,12 +18,21 @@ constexpr int kWholeCity = 10000;
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS players ("
     "id INTEGER PRIMARY KEY, identity BLOB NOT NULL UNIQUE, respect REAL NOT NULL, snapshot TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS rating ON players (respect DESC, id)",
     "CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY, share INTEGER NOT NULL, population INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS attacks (id INTEGER PRIMARY KEY, nickname TEXT NOT NULL, "
     "attacker_clan INTEGER NOT NULL, attacked_clan INTEGER NOT NULL, time INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value BLOB NOT NULL)",
 };
+
+// The rating's index holds only the players whose snapshot is within the bound, so that a page that leaves the others
+// out still reads no row that it does not answer with. It is named after the bound, which it must match.
+const std::string kShown = fmt::format("length(CAST(snapshot AS BLOB)) <= {}", kLargestSnapshot);
+const std::string kRatingIndex = fmt::format(
+    "CREATE INDEX IF NOT EXISTS rating_{} ON players (respect DESC, id) WHERE {}", kLargestSnapshot, kShown);
+// The index of a database made before snapshots were bounded.
+constexpr const char* kUnboundedIndex = "DROP INDEX IF EXISTS rating";
+const std::string kPage =
+    fmt::format("SELECT snapshot, respect FROM players WHERE {} ORDER BY respect DESC, id LIMIT ? OFFSET ?", kShown);
 
 // What the key makes of this text tells whether a key is the one that the database was written with.
 constexpr std::string_view kKeyCheck = "key check";
@@ -78,6 +89,8 @@ Store::Store(const std::string& file) try : database_(madePrivate(file)), key_(k
     if (database_.query("SELECT 1 FROM pragma_table_info('players') WHERE name = 'uuid'").next()) convert();
     database_.transaction([this, &file] {
         for (const char* statement : kSchema) database_.run(statement);
+        database_.run(kUnboundedIndex);
+        database_.run(kRatingIndex.c_str());
         for (int clan = 1; clan <= kClanCount; ++clan) {
             database_.run("INSERT OR IGNORE INTO clans VALUES (?, ?, 0)", clan, kWholeCity / kClanCount);
         }
@@ -122,10 +135,7 @@ std::vector<RatingRow> Store::ratingPage(int offset) {
     const std::lock_guard lock(mutex_);
     std::vector<RatingRow> page;
     // A snapshot stored before snapshots were bounded is left out, and the players below it move up.
-    Query rows = database_.query(
-        "SELECT snapshot, respect FROM players WHERE length(CAST(snapshot AS BLOB)) <= ? "
-        "ORDER BY respect DESC, id LIMIT ? OFFSET ?",
-        static_cast<std::int64_t>(kLargestSnapshot), kPageRows, offset);
+    Query rows = database_.query(kPage.c_str(), kPageRows, offset);
     while (rows.next()) page.push_back({rows.text(0), rows.real(1)});
     return page;
 }
