@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <limits>
 
 #include "Game/models/server/MServer.h"
 #include "Game/utils/Parser.h"
@@ -82,7 +83,7 @@ std::string largestSnapshot() {
         for (const DGarment& garment : *records) data["inventory"].push_back({{"id", garment.id}, {"type", kind}});
     for (int id = 1; id <= 10; ++id) {
         data["tracks"].push_back({{"id", id}});
-        data["alboms"].push_back({{"id", id}, {"name", text}, {"quality", -2147483647}});
+        data["alboms"].push_back({{"id", id}, {"name", text}, {"quality", std::numeric_limits<int>::min()}});
     }
     MPlayer widest;
     widest.update(data);

@@ -61,7 +61,10 @@ public:
             return {Kind::SecurityFailure, curl_easy_strerror(code)};
         if (code == CURLE_WRITE_ERROR) return {Kind::ConnectionFailure, "The answer is too long"};
         if (code != CURLE_OK) return {Kind::ConnectionFailure, curl_easy_strerror(code)};
-        if (!head_.isWhole()) return {Kind::ConnectionFailure, "The answer is not whole"};
+        long version = 0;
+        curl_easy_getinfo(easy_, CURLINFO_HTTP_VERSION, &version);
+        if (!head_.isWhole(version >= CURL_HTTP_VERSION_2_0))
+            return {Kind::ConnectionFailure, "The answer is not whole"};
         if (status / 100 != 2) return {Kind::ConnectionFailure, "HTTP status " + std::to_string(status)};
         return {Kind::Answer, std::move(answer_)};
     }
@@ -71,13 +74,16 @@ public:
 
 private:
     // libcurl takes a head that the connection's end cut short, and the first or last of several lengths. An answer
-    // counts only if its head came to its end and gave one way to know where the body ends; the body is then checked
-    // against it.
+    // counts only if its head came to its end and gave one way to know where the body ends, unless the protocol frames
+    // the body itself (from HTTP/2 on); libcurl then holds the body to it.
     struct Head {
         bool isEnded = false, isChunked = false;
         int lengths = 0;
 
-        bool isWhole() const { return isEnded && (isChunked ? lengths == 0 : lengths == 1); }
+        bool isWhole(bool isFramed) const {
+            if (!isEnded || lengths > 1) return false;
+            return isFramed || (isChunked ? lengths == 0 : lengths == 1);
+        }
     };
 
     static size_t receiveHead(const char* bytes, size_t /*one*/, size_t count, void* self) {
