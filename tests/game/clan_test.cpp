@@ -126,6 +126,23 @@ TEST_F(Clan, EachCoolDownOpensByItself) {
     EXPECT_TRUE(canTap("txt_clan_attack"));
 }
 
+// A refresh cuts the time left to whole seconds, so it opens an action once more than its period less a second has
+// passed, where a poll waits for the full period.
+TEST_F(Clan, ARefreshOpensAnActionInItsLastSecond) {
+    serve({});
+    start([](MPlayer& player) { player.clan_id = 1; });
+    openClanHub(*this);
+    const auto open = [] { return std::vector{isOpen("clan_defence"), isOpen("clan_attack"), shows("clan_income")}; };
+    for (const auto& [short_, isOpenNow] : {std::pair{1.1, false}, {1.0, false}, {0.5, true}, {0.0, true}}) {
+        SCOPED_TRACE(short_);
+        const auto since = [&](double period) { return now() - (period - short_) * 1000; };
+        player().tm_clan_attack = player().tm_clan_defence = since(3600);
+        player().tm_clan_money = since(86400);
+        GameBase::v_clan->t_clan->update();
+        EXPECT_THAT(open(), ElementsAre(isOpenNow, isOpenNow, isOpenNow));
+    }
+}
+
 // The polls go by whole seconds elapsed, so an action 0.03 s short of its period is still closed.
 TEST_F(Clan, APollOpensAnActionAtItsFullPeriodAndNotBefore) {
     serve({});

@@ -76,14 +76,6 @@ TEST_F(Life, ATabCountsOnlyWholeSecondsSinceItsStamp) {
     }
 }
 
-TEST_F(Life, AStampInTheFutureKeepsItsTabClosed) {
-    start([this](MPlayer& player) { player.tm_work_reset = now() + 7200e3; });
-    openLife(*this);
-    skip(7200);
-    wait(2);
-    EXPECT_FALSE(canTap("btn_works"));
-}
-
 TEST_F(Life, TheChooserAndTheReturnButtonLeadBack) {
     settings.community_page = "https://example.org/kivor";
     start();

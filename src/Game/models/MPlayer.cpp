@@ -1,6 +1,7 @@
 #include "Game/models/MPlayer.h"
 
 #include "Game/data/config/DConfig.h"
+#include "Game/utils/Log.h"
 #include "Game/utils/Parser.h"
 #include "Game/utils/TimeUtils.h"
 #include "platform/base/Numbers.h"
@@ -23,14 +24,6 @@ constexpr std::array<std::pair<std::string_view, int MProfile::*>, 9> kWorn = {{
     {"short_neck", &MProfile::short_neck_id},
     {"long_neck", &MProfile::long_neck_id},
 }};
-
-double secondsSince(double stamp) { return (TimeUtils::now() - stamp) / 1000; }
-double wholeSecondsSince(double stamp) { return std::trunc(secondsSince(stamp)); }
-
-template <int Count>
-double wholeSecondsSince(const Numbered<double, Count>& stamps, int id) {
-    return stamps.has(id) ? wholeSecondsSince(stamps[id]) : 0;
-}
 
 template <class Record, class Test>
 const Record* firstOf(const std::vector<Record>& records, Test test) {
@@ -168,19 +161,39 @@ int MPlayer::getEquipId(const std::string& type, int item_id) const {
     return type == "ring" ? ring_id.valueOr(item_id, 0) : 0;
 }
 
-double MPlayer::getTimeContractRadio(int id) const { return wholeSecondsSince(tm_contract_radio, id); }
-double MPlayer::getTimeContractLabel(int id) const { return wholeSecondsSince(tm_contract_label, id); }
-double MPlayer::getTimeRecAlbom() const { return wholeSecondsSince(tm_rec); }
-int MPlayer::getTimeClub(int id) const { return toInt(wholeSecondsSince(tm_club, id)); }
-int MPlayer::getTimeDaily() const { return toInt(secondsSince(tm_daily)); }
-double MPlayer::getTimeClanAttack() const { return secondsSince(tm_clan_attack); }
-double MPlayer::getTimeClanDefence() const { return secondsSince(tm_clan_defence); }
-double MPlayer::getTimeClanMoney() const { return secondsSince(tm_clan_money); }
+double MPlayer::getTimeContractRadio(int id) { return wholeSecondsSince(tm_contract_radio, id); }
+double MPlayer::getTimeContractLabel(int id) { return wholeSecondsSince(tm_contract_label, id); }
+double MPlayer::getTimeRecAlbom() { return wholeSecondsSince(tm_rec); }
+int MPlayer::getTimeClub(int id) { return toInt(wholeSecondsSince(tm_club, id)); }
+int MPlayer::getTimeDaily() { return toInt(secondsSince(tm_daily)); }
+double MPlayer::getTimeClanAttack() { return secondsSince(tm_clan_attack); }
+double MPlayer::getTimeClanDefence() { return secondsSince(tm_clan_defence); }
+double MPlayer::getTimeClanMoney() { return secondsSince(tm_clan_money); }
 
-double MPlayer::getTimeLife(const std::string& type) const {
+double MPlayer::getTimeLife(const std::string& type) {
     if (type == "work") return wholeSecondsSince(tm_work_reset);
     if (type == "gym") return wholeSecondsSince(tm_gym_reset);
     return type == "brake" ? wholeSecondsSince(tm_brake_reset) : 0;
+}
+
+// Every stamp is read through here. One ahead of the clock was made under a clock that has since been set back: it
+// counts as made now, and is kept so, or the action would stay closed for as long as the clock was ahead.
+double MPlayer::secondsSince(double& stamp) {
+    const double now = TimeUtils::now();
+    if (stamp > now) {
+        Log::log("A time stamp lay ahead of the clock, by " + numberText((stamp - now) / 1000) +
+                 " s; it counts from now");
+        stamp = now;
+        save_game();
+    }
+    return (now - stamp) / 1000;
+}
+
+double MPlayer::wholeSecondsSince(double& stamp) { return std::trunc(secondsSince(stamp)); }
+
+template <int Count>
+double MPlayer::wholeSecondsSince(Numbered<double, Count>& stamps, int id) {
+    return stamps.has(id) ? wholeSecondsSince(stamps[id]) : 0;
 }
 
 }  // namespace game

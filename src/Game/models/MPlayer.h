@@ -105,16 +105,17 @@ public:
     // The id worn of that kind of garment; for rings, that of the slot `item_id`.
     int getEquipId(const std::string& type, int item_id = 0) const;
 
-    // Seconds since a stamp: whole ones, but for the clan's three. An unknown id or kind gives 0.
-    double getTimeContractRadio(int id) const;
-    double getTimeContractLabel(int id) const;
-    double getTimeRecAlbom() const;
-    double getTimeLife(const std::string& type) const;
-    int getTimeClub(int id) const;
-    int getTimeDaily() const;
-    double getTimeClanAttack() const;
-    double getTimeClanDefence() const;
-    double getTimeClanMoney() const;
+    // Seconds since a stamp: whole ones, but for the clan's three. An unknown id or kind gives 0. A stamp found ahead
+    // of the clock is brought back to now and saved, so that no cool-down or countdown lasts longer than its period.
+    double getTimeContractRadio(int id);
+    double getTimeContractLabel(int id);
+    double getTimeRecAlbom();
+    double getTimeLife(const std::string& type);
+    int getTimeClub(int id);
+    int getTimeDaily();
+    double getTimeClanAttack();
+    double getTimeClanDefence();
+    double getTimeClanMoney();
 
     // Rewrites the whole file, or, inside a batch, has it rewritten at the batch's end. A failure is logged and raises
     // SAVE_FAILING, and play goes on; each later save tries again.
@@ -162,6 +163,10 @@ private:
     void changeRing(int number, int value);
     void saveAndAnnounce(std::string_view event, double data = 0);
     int exclusiveSkin() const;
+    double secondsSince(double& stamp);
+    double wholeSecondsSince(double& stamp);
+    template <int Count>
+    double wholeSecondsSince(Numbered<double, Count>& stamps, int id);
     void logCharacter() const;
 
     int batchDepth_ = 0;

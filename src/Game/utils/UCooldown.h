@@ -16,17 +16,20 @@ public:
           poll_(
               owner, [this] { tick(); }, 1000) {}
 
-    // Shows the state now, and then every second until it is open.
+    // Shows the state now, and then every second until it is open. Now it is the time left, cut to whole seconds, so
+    // that an action opens once more than its period less a second has passed.
     void update() {
         poll_.restart();
-        tick();
+        show(toInt(period_ - elapsed_()));
     }
     void stop() { poll_.stop(); }
 
 private:
-    // Whole seconds elapsed, so that an action opens at its full period even where the stamp's time has a fraction.
-    void tick() {
-        const int left = toInt(period_ - toInt(elapsed_()));
+    // A tick counts whole seconds elapsed, so that it opens an action at its full period where the stamp's time has a
+    // fraction.
+    void tick() { show(toInt(period_ - toInt(elapsed_()))); }
+
+    void show(int left) {
         if (left <= 0) stop();
         show_(left);
     }

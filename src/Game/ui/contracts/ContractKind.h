@@ -13,7 +13,7 @@ struct ContractKind {
     Numbered<int, kTiers> leastQuality;
     Numbered<bool, kTiers> MPlayer::*isSigned;
     Numbered<double, kTiers> MPlayer::*signedAt;
-    double (MPlayer::*secondsSinceSigning)(int id) const;
+    double (MPlayer::*secondsSinceSigning)(int id);
 };
 
 inline constexpr ContractKind kRadioContracts{"radio", DConfig::quality_contract_radio, &MPlayer::isContractRadio,
