@@ -4,8 +4,10 @@
 #include <random>
 #include <thread>
 
+#include "Game/data/config/DLang.h"
 #include "Main.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/app/Message.h"
 #include "platform/app/Window.h"
 #include "platform/display/Texture.h"
 #include "platform/storage/Embedded.h"
@@ -21,6 +23,17 @@ std::string shippedText(const std::string& assets, const char* key) {
     return texts.child("list").child("ui").child(key).text().as_string(key);
 }
 
+// In the system's box, or where that cannot open, in a small window of the game's own.
+void tellPlayer(const std::string& text) {
+    if (platform::showMessage(kTitle, text)) return;
+    try {
+        game::Main::registerFonts();
+        platform::showOwnMessage(kTitle, text, game::DLang::FONT_FGM);
+    } catch (const std::exception& fault) {
+        std::cerr << "kivor: cannot show the message: " << fault.what() << '\n';
+    }
+}
+
 }  // namespace
 
 int main() try {
@@ -32,7 +45,7 @@ int main() try {
     if (!storage.hold()) {
         const std::string text = shippedText(assets, "txt_already_running");
         std::cerr << "kivor: " << text << '\n';
-        showMessage(kTitle, text);
+        tellPlayer(text);
         return 1;
     }
     Window window(kTitle, settings.window_width, settings.window_height);

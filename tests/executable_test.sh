@@ -4,7 +4,7 @@
 set -euo pipefail
 build=$(readlink -f "$1")
 tools=$(dirname "$(readlink -f "$0")")/../tools
-[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 2000x1200x24' "$0" "$@"
+[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 2000x1200x24 -fp built-ins' "$0" "$@"
 
 export XDG_DATA_HOME SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
 XDG_DATA_HOME=$(mktemp -d)
@@ -80,4 +80,23 @@ save=$(md5sum <"$XDG_DATA_HOME/kivor/sst.vemt")
 SDL_VIDEODRIVER=dummy "$build/kivor" >"$log.second" 2>&1 && fail "a second copy started"
 grep -q "^kivor: Кивор уже открыт" "$log.second" || fail "the second copy did not say why"
 [[ $(md5sum <"$XDG_DATA_HOME/kivor/sst.vemt") == "$save" ]] || fail "the second copy wrote the save"
+# The server has no fonts for the system's message box, so a second copy says the same in a window of its own, whose
+# button closes it.
+"$build/kivor" >"$log.second" 2>&1 &
+second=$!
+own=
+for _ in {1..100}; do
+    own=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | head -1) && break
+    sleep 0.1
+done
+[[ -n $own ]] || fail "the second copy showed no window of its own"
+sleep 1
+xdotool mousemove --window "$own" 240 160 click 1
+for _ in {1..50}; do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.1
+done
+! kill -0 "$second" 2>/dev/null || fail "the second copy's button did not close its window"
+! wait "$second" || fail "a second copy ended as if it had played"
+grep -q "^Cannot show a message" "$log.second" || fail "the second copy did not try the system's box first"
 echo "The executable went from an empty folder to the main menu."

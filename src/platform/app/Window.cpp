@@ -110,14 +110,14 @@ void startVideo() {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height) {
+Window::Window(const std::string& title, int width, int height, bool isResizable) {
     returnLargeBlocksToTheSystem();
     startVideo();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_OPENGL | (isResizable ? SDL_WINDOW_RESIZABLE : 0));
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) throw Fatal(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
+    if (isResizable) SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
     SDL_GL_SetSwapInterval(1);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     showPart_ = partialShowing();
@@ -238,9 +238,10 @@ std::string playerFolder() {
     return std::string(home && *home ? home : ".") + "/.local/share/kivor";
 }
 
-void showMessage(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
-        logLine(std::string("Cannot show a message: ") + SDL_GetError());
+bool showMessage(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    logLine(std::string("Cannot show a message: ") + SDL_GetError());
+    return false;
 }
 
 void openInBrowser(const std::string& address) {

@@ -18,8 +18,8 @@ struct Pixels;
 
 class Window {
 public:
-    // With no display or no OpenGL this is a Fatal.
-    Window(const std::string& title, int width, int height);
+    // With no display or no OpenGL this is a Fatal. A window that cannot be resized keeps the size that it is given.
+    Window(const std::string& title, int width, int height, bool isResizable = true);
     Window(const Window&) = delete;
     ~Window();
 
@@ -30,6 +30,8 @@ public:
     void run(Runtime& runtime);
     // Draws and shows what has changed. The loop calls this after its steps.
     void present(const Stage& stage);
+    // Ends `run` after this turn.
+    void close() { isOpen_ = false; }
 
 private:
     void handle(const SDL_Event& event, Runtime& runtime);
@@ -54,7 +56,7 @@ std::string shippedFolder();
 // The player's own folder, made if need be; where it cannot be made, the place where it would be.
 std::string playerFolder();
 void openInBrowser(const std::string& address);
-// A window of its own with the text and an OK button, which returns once it is closed; without a display, nothing.
-void showMessage(const std::string& title, const std::string& text);
+// The system's box with the text and an OK button, which returns once it is closed; false where it cannot open.
+bool showMessage(const std::string& title, const std::string& text);
 
 }  // namespace platform

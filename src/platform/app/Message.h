@@ -1,0 +1,24 @@
+// The game's own message window, for a display on which the system's message box cannot open.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+// The text over the window and one button under it that closes it.
+class MessagePanel : public Sprite {
+public:
+    static constexpr int kWidth = 480, kHeight = 200;
+
+    // The texts are drawn in that family of fonts, which must have been registered.
+    MessagePanel(const std::string& text, const std::string& font, std::function<void()> onClose);
+};
+
+// Shows the panel in a small window of its own, and returns once the button or the system has closed it. A Fatal
+// where no window can open.
+void showOwnMessage(const std::string& title, const std::string& text, const std::string& font);
+
+}  // namespace platform
