@@ -1,5 +1,7 @@
 #include <numbers>
+#include <pugixml.hpp>
 
+#include "platform/app/Message.h"
 #include "platform/display/Button.h"
 #include "platform/display/Clips.h"
 #include "platform/display/ScrollContainer.h"
@@ -358,6 +360,36 @@ TEST_F(Display, ANewerTweenTakesOverOnlyThePropertyThatItNames) {
     EXPECT_NEAR(quad.x(), -97, 0.1);  // eased out
     EXPECT_NEAR(quad.y(), 50, 1e-6);
     EXPECT_EQ(triggers, 0);
+}
+
+// The window that stands in for the system's message box shows the second copy's whole message, and only its button
+// closes it.
+TEST_F(Display, TheOwnMessageShowsItsTextWholeAndClosesByItsButton) {
+    pugi::xml_document texts;
+    ASSERT_TRUE(texts.load_file((assetFolder + "/lang/ru.xml").c_str()));
+    const std::string message = texts.child("list").child("ui").child("txt_already_running").text().as_string();
+    ASSERT_FALSE(message.empty());
+    stage().resize(MessagePanel::kWidth, MessagePanel::kHeight);
+    Sprite& panel = stage().add<MessagePanel>(message, "Franklin Gothic Medium", [this] { ++triggers; });
+    const TextField* text = nullptr;
+    const Button* button = nullptr;
+    for (const auto& child : panel.children()) {
+        if (child->name() == "message_text") text = dynamic_cast<const TextField*>(child.get());
+        if (child->name() == "message_close") button = dynamic_cast<const Button*>(child.get());
+    }
+    ASSERT_TRUE(text && button);
+    EXPECT_EQ(text->text(), message);
+    EXPECT_TRUE(text->layout().fits);
+    const auto isInside = [](const Rect& box) {
+        return box.x >= 0 && box.y >= 0 && box.right() <= MessagePanel::kWidth && box.bottom() <= MessagePanel::kHeight;
+    };
+    EXPECT_TRUE(isInside(text->stageBounds()) && isInside(button->stageBounds()));
+    EXPECT_FALSE(text->stageBounds().intersects(button->stageBounds()));
+
+    tapAt(text->stageBounds().centre());
+    EXPECT_EQ(triggers, 0);
+    tapAt(button->stageBounds().centre());
+    EXPECT_EQ(triggers, 1);
 }
 
 }  // namespace
