@@ -7,6 +7,8 @@ TOUR(ClubList) {
     start([this](MPlayer& player) {
         player.fans = 12000;
         player.tm_club[2] = now() - 4000e3;
+        // Made under a clock that was a year ahead: it shows no more than the club's own period.
+        player.tm_club[1] = now() + 365 * 86400e3;
     });
     openClubs(*this);
     shoot("club_list");
