@@ -363,7 +363,7 @@ TEST_F(Display, ANewerTweenTakesOverOnlyThePropertyThatItNames) {
 }
 
 // The window that stands in for the system's message box shows the second copy's whole message, and only its button
-// closes it.
+// or the Enter key closes it.
 TEST_F(Display, TheOwnMessageShowsItsTextWholeAndClosesByItsButton) {
     pugi::xml_document texts;
     ASSERT_TRUE(texts.load_file((assetFolder + "/lang/ru.xml").c_str()));
@@ -388,8 +388,12 @@ TEST_F(Display, TheOwnMessageShowsItsTextWholeAndClosesByItsButton) {
 
     tapAt(text->stageBounds().centre());
     EXPECT_EQ(triggers, 0);
+    keyDown({'A'});
+    EXPECT_EQ(triggers, 0);
     tapAt(button->stageBounds().centre());
     EXPECT_EQ(triggers, 1);
+    keyDown({Key::ENTER});
+    EXPECT_EQ(triggers, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/app/Window.h"
 #include "platform/display/Button.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 namespace {
@@ -52,7 +53,11 @@ MessagePanel::MessagePanel(const std::string& text, const std::string& font, std
         add<Button>({kButton.x, kButton.y, "message_close"},
                     plainTexture(static_cast<int>(kButton.width), static_cast<int>(kButton.height), kButtonColor));
     button.setLabel(kLabel, {font, kLabelSize, kLabelColor, Align::Center, true});
-    button.addEventListener(Button::TRIGGERED, *this, std::move(onClose));
+    button.addEventListener(Button::TRIGGERED, *this, onClose);
+    // As the system's box, it closes by the keyboard too.
+    stage().addEventListener(Stage::KEY_DOWN, *this, [onClose](const Event& event) {
+        if (event.key.code == Key::ENTER) onClose();
+    });
 }
 
 void showOwnMessage(const std::string& title, const std::string& text, const std::string& font) {

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The text over the window and one button under it that closes it.
+// The text over the window and one button under it that closes it, as the Enter key does.
 class MessagePanel : public Sprite {
 public:
     static constexpr int kWidth = 480, kHeight = 200;
