@@ -133,9 +133,9 @@ TEST_F(Clan, ARefreshOpensAnActionInItsLastSecond) {
     start([](MPlayer& player) { player.clan_id = 1; });
     openClanHub(*this);
     const auto open = [] { return std::vector{isOpen("clan_defence"), isOpen("clan_attack"), shows("clan_income")}; };
-    for (const auto& [short_, isOpenNow] : {std::pair{1.1, false}, {1.0, false}, {0.5, true}, {0.0, true}}) {
-        SCOPED_TRACE(short_);
-        const auto since = [&](double period) { return now() - (period - short_) * 1000; };
+    for (const auto& [shortBy, isOpenNow] : {std::pair{1.1, false}, {1.0, false}, {0.5, true}, {0.0, true}}) {
+        SCOPED_TRACE(shortBy);
+        const auto since = [this, seconds = shortBy](double period) { return now() - (period - seconds) * 1000; };
         player().tm_clan_attack = player().tm_clan_defence = since(3600);
         player().tm_clan_money = since(86400);
         GameBase::v_clan->t_clan->update();

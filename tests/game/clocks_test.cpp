@@ -43,7 +43,7 @@ TEST_F(Clocks, AStampAheadOfTheClockCountsFromNow) {
     };
     const struct {
         const char* what;
-        int period;
+        double period;
         std::function<void(MPlayer&, double ahead)> prepare;
         std::function<void()> open;
         std::function<bool()> isOpen;
@@ -62,7 +62,7 @@ TEST_F(Clocks, AStampAheadOfTheClockCountsFromNow) {
         {"a label contract", DConfig::tm_contract,
          [](MPlayer& p, double ahead) { signable(p), p.isContractLabel[1] = true, p.tm_contract_label[1] = ahead; },
          openContracts("txt_label"), contractEnded(&MPlayer::isContractLabel), true},
-        {"a club", static_cast<int>(DConfig::getClubTime(1)), [](MPlayer& p, double ahead) { p.tm_club[1] = ahead; },
+        {"a club", DConfig::getClubTime(1), [](MPlayer& p, double ahead) { p.tm_club[1] = ahead; },
          [this] { openClubs(*this); }, [] { return shows("btn_club_1_on"); }, true},
         {"the jobs", DConfig::tm_work_reset, [](MPlayer& p, double ahead) { p.tm_work_reset = ahead; },
          [this] { openLife(*this); }, [] { return canTap("btn_works"); }, false},
@@ -88,7 +88,7 @@ TEST_F(Clocks, AStampAheadOfTheClockCountsFromNow) {
         open();
         EXPECT_FALSE(isOpen());
         if (hasCountdown) {
-            EXPECT_TRUE(showsACountdownFrom(period));
+            EXPECT_TRUE(showsACountdownFrom(static_cast<int>(period)));
         }
 
         // A week's wait makes the day's bonus due as well, which would cover the other screens.

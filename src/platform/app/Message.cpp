@@ -45,7 +45,7 @@ public:
 
 }  // namespace
 
-MessagePanel::MessagePanel(const std::string& text, const std::string& font, std::function<void()> onClose) {
+MessagePanel::MessagePanel(const std::string& text, const std::string& font, const std::function<void()>& onClose) {
     add<Quad>(kWidth, kHeight, kBackground);
     add<TextField>({kTextBox.x, kTextBox.y, "message_text"}, kTextBox.width, kTextBox.height, text,
                    TextFormat{font, kTextSize, kTextColor, Align::Center});

@@ -14,7 +14,7 @@ public:
     static constexpr int kWidth = 480, kHeight = 200;
 
     // The texts are drawn in that family of fonts, which must have been registered.
-    MessagePanel(const std::string& text, const std::string& font, std::function<void()> onClose);
+    MessagePanel(const std::string& text, const std::string& font, const std::function<void()>& onClose);
 };
 
 // Shows the panel in a small window of its own, and returns once the button or the system has closed it. A Fatal
