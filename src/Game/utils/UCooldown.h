@@ -16,8 +16,8 @@ public:
           poll_(
               owner, [this] { tick(); }, 1000) {}
 
-    // Shows the state now, and then every second until it is open. Now it is the time left, cut to whole seconds, so
-    // that an action opens once more than its period less a second has passed.
+    // Shows the state now, and then every second until it is open. This first look cuts the time left to whole
+    // seconds, so that it opens an action once more than its period less a second has passed.
     void update() {
         poll_.restart();
         show(toInt(period_ - elapsed_()));

@@ -1,4 +1,4 @@
-// The game's own message window, for a display on which the system's message box cannot open.
+// A message in a window drawn as the game's screens are, for a display on which the system's message box cannot open.
 #pragma once
 
 #include <functional>
