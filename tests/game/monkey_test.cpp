@@ -25,6 +25,7 @@ constexpr size_t kTrailLength = 40;
 constexpr int kRoundsToLeave = 60;
 constexpr int kPuzzleParts = 6, kWashMoves = 1000, kPumpSeconds = 12, kPumpTapsASecond = 6, kMostReps = 1000;
 constexpr int kMostDrivingSteps = 30 * kStepsPerSecond;
+constexpr int kMostStepsBetweenTaps = 24;
 
 // What leads out of a window or a screen, the innermost first. The menu's own return button comes last, for the
 // list's inner levels.
@@ -158,8 +159,14 @@ protected:
             note("tap " + said(at));
             tapAt(at);
         } else if (kind < 8) {
-            note("double tap " + said(at));
-            tapAt(at, 2);
+            // In one step, or that many apart: within the moment that a tap's shadow lasts, or after it.
+            const int stepsApart = below(kMostStepsBetweenTaps + 1);
+            note("double tap " + said(at) + " " + std::to_string(stepsApart) + " steps apart");
+            tapAt(at, stepsApart == 0 ? 2 : 1);
+            if (stepsApart > 0) {
+                step(stepsApart - 1);
+                tapAt(at);
+            }
         } else {
             const Point to = oneIn(2) ? anywhere() : at + Point{between(-300, 300), between(-60, 60)};
             const int moves = 1 + below(6);

@@ -179,46 +179,66 @@ TEST_F(Display, APressBeyondTheEdgeLandsOnWhatLiesAtTheEdge) {
     EXPECT_EQ(triggers, 0);
 }
 
-// A window whose button closes it lies over a button of the screen beneath. The second tap of a quick double tap
-// reaches nothing that the first one uncovered, whether it comes in the same step or a little later; it reaches what
-// lies elsewhere, what comes in above, or anything once the moment has passed.
-TEST_F(Display, TheSecondTapOfADoubleTapDoesNotReachWhatTheFirstUncovered) {
-    enum Closing { Hides, Drops, DropsAndBuildsAnew, Stays };
+// A window's button lies over a button of the screen beneath. The second tap of a quick double tap reaches nothing
+// that the first one changed around its spot, whether it comes in the same step or a little later: not what the
+// window's closing uncovered anywhere in the window's place, nor what the button built or moved in under the finger.
+// It reaches a button that stays, even one that sways as it idles, what lies elsewhere, what comes in above away from
+// the spot, and anything once the moment has passed.
+TEST_F(Display, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstActedOn) {
+    enum Action { Hides, Drops, DropsAndBuildsAnew, Stays, Sways, BuildsOver, SlidesAway };
     const struct {
-        Closing closing;
+        Action action;
         int stepsBetween;
         Point second;
-        int closes, beneath;
+        int firsts, others;
     } cases[] = {
-        {Hides, 0, {50, 50}, 1, 0},  {Hides, 9, {50, 50}, 1, 0},
-        {Drops, 0, {50, 50}, 1, 0},  {Drops, 17, {50, 50}, 1, 0},
-        {Hides, 18, {50, 50}, 1, 1}, {Hides, 0, {150, 50}, 1, 1},
-        {Stays, 0, {50, 50}, 2, 0},  {DropsAndBuildsAnew, 0, {50, 50}, 2, 0},
+        {Hides, 0, {50, 50}, 1, 0},
+        {Hides, 9, {50, 50}, 1, 0},
+        {Drops, 0, {50, 50}, 1, 0},
+        {Drops, 17, {50, 50}, 1, 0},
+        {Hides, 18, {50, 50}, 1, 1},
+        {Hides, 0, {150, 50}, 1, 1},
+        {Stays, 0, {50, 50}, 2, 0},
+        {Sways, 9, {50, 50}, 2, 0},
+        {DropsAndBuildsAnew, 0, {50, 50}, 1, 0},
+        {DropsAndBuildsAnew, 0, {95, 95}, 2, 0},
+        {BuildsOver, 0, {50, 50}, 1, 0},
+        {BuildsOver, 17, {50, 50}, 1, 0},
+        {BuildsOver, 18, {50, 50}, 1, 1},
+        {SlidesAway, 9, {50, 50}, 1, 0},
+        {SlidesAway, 18, {50, 50}, 1, 1},
     };
-    for (const auto& [closing, stepsBetween, second, closes, beneath] : cases) {
-        SCOPED_TRACE(testing::Message() << closing << " " << stepsBetween << " " << second.x);
+    for (const auto& [action, stepsBetween, second, firsts, others] : cases) {
+        SCOPED_TRACE(testing::Message() << action << " " << stepsBetween << " " << second.x);
         Sprite& screen = stage().add<Sprite>();
-        int triggeredBeneath = 0, triggeredClose = 0;
-        for (double x : {0, 100})
-            screen.add<Button>(At::point({x, 0}), plain(100, 0xFFFFFFFF))
-                .addEventListener(Button::TRIGGERED, *this, [&] { ++triggeredBeneath; });
+        int triggeredFirst = 0, triggeredOther = 0;
+        const auto addOther = [&](Sprite& parent) {
+            return [&parent, &triggeredOther, this](double x) {
+                parent.add<Button>(At::point({x, 0}), plain(100, 0xFFFFFFFF))
+                    .addEventListener(Button::TRIGGERED, *this, [&] { ++triggeredOther; });
+            };
+        };
+        for (double x : {0, 100}) addOther(screen)(x);
         Sprite& windows = stage().add<Sprite>();
         std::function<void()> open = [&] {
             Sprite& window = windows.add<Sprite>();
-            window.add<Button>(plain(100, 0xFFFFFFFF))
-                .addEventListener(Button::TRIGGERED, *this, [&, &window = window] {
-                    ++triggeredClose;
-                    if (closing == Hides) window.setVisible(false);
-                    if (closing == Drops || closing == DropsAndBuildsAnew) window.drop();
-                    if (closing == DropsAndBuildsAnew) open();
-                });
+            Button& button = window.add<Button>(plain(100, 0xFFFFFFFF));
+            if (action == Sways) tween(button, 0.1).to(Prop::ScaleX, 1.05).yoyo().repeat(Tween::kEndless).idle();
+            button.addEventListener(Button::TRIGGERED, *this, [&, &window = window, &button = button] {
+                ++triggeredFirst;
+                if (action == Hides) window.setVisible(false);
+                if (action == Drops || action == DropsAndBuildsAnew) window.drop();
+                if (action == DropsAndBuildsAnew) open();
+                if (action == BuildsOver) addOther(window)(0);
+                if (action == SlidesAway) tween(button, 0.05).to(Prop::X, 300).linear();
+            });
         };
         open();
         for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) runtime().touch({phase, {50, 50}});
         if (stepsBetween > 0) step(stepsBetween);
         tapAt(second);
-        EXPECT_EQ(triggeredClose, closes);
-        EXPECT_EQ(triggeredBeneath, beneath);
+        EXPECT_EQ(triggeredFirst, firsts);
+        EXPECT_EQ(triggeredOther, others);
         screen.drop();
         windows.drop();
         step(20);

@@ -38,7 +38,11 @@ void clearStreet(Harness& game) {
     for (const Node* man : Harness::findAll("man")) {
         if (man->stageBounds().x < 0) continue;
         driveTo(game, *man);
-        for (int blow = 0; blow < 2; ++blow) game.tapAt(Harness::spotOf(*man));
+        for (int blow = 0; blow < 2; ++blow) {
+            // A player looks before the next blow, so it does not come within the shadow that the last one left.
+            stepUntil(game, [&] { return !stage().holdsBack(Harness::spotOf(*man)); });
+            game.tapAt(Harness::spotOf(*man));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/display/Events.h"
 
+#include <algorithm>
+
 namespace platform {
 
 EventDispatcher::Listener& EventDispatcher::subscribe(std::string_view type, const Owner& owner,
@@ -25,6 +27,11 @@ void EventDispatcher::dispatchEvent(std::string_view type, const Event& event) {
 
 size_t EventDispatcher::listenerCount() const {
     return std::count_if(listeners_.begin(), listeners_.end(), [](const auto& listener) { return listener->lease; });
+}
+
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    return std::ranges::any_of(listeners_,
+                               [&](const auto& listener) { return listener->lease && listener->type == type; });
 }
 
 }  // namespace platform

@@ -61,6 +61,7 @@ public:
     void removeEventListener(std::string_view type, const Owner& owner);
     void dispatchEvent(std::string_view type, const Event& event = {});
     size_t listenerCount() const;
+    bool hasEventListener(std::string_view type) const;
 
 private:
     // What tells one handler from another: its type and a comparison with another handler's identity.

@@ -7,6 +7,8 @@ namespace {
 
 // 0.3 s: longer than the pause between the taps of a double tap, shorter than a look at what has changed.
 constexpr long long kShadowSteps = 18;
+// How far from the first tap of a double tap the second may land, in pixels of the stage.
+constexpr double kFingerReach = 32;
 
 size_t placeOf(const Node& child) {
     const auto& siblings = child.parent()->children();
@@ -42,13 +44,11 @@ void Stage::touch(Touch touch) {
     touch.position = inside(touch.position);
     if (touch.phase == TouchPhase::Began) {
         this->touch({TouchPhase::Cancelled, touch.position});
-        const bool isHeldBack = holdsBack(touch.position);
         touched_ = aimed_.empty() ? chainAt(touch.position) : std::exchange(aimed_, {});
-        if (isHeldBack) touched_.clear();
+        press_ = pressOf(touched_, touch.position);
+        if (press_.isHeldBack) touched_.clear();
     }
     const bool isOver = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
-    const bool mayUncover = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended;
-    const std::vector<Link> before = mayUncover ? linksOf(touched_) : std::vector<Link>{};
     for (Ref<Node>& link : touched_) {
         if (!link) continue;
         Node& node = *link;
@@ -56,30 +56,48 @@ void Stage::touch(Touch touch) {
         if (isLost || isOver) link = {};
         node.dispatchEvent(TOUCH, {.touch = {isLost ? TouchPhase::Cancelled : touch.phase, touch.position}});
     }
-    castShadow(before);
+    if (touch.phase == TouchPhase::Ended) castShadow(touch.position);
 }
 
-bool Stage::holdsBack(Point position) {
-    if (steps_ >= shadow_.until || !shadow_.area.contains(position)) return false;
-    const Node* hit = nodeAt(position);
-    return hit && isUncovered(*hit);
+Node* Stage::actedOn(const std::vector<Ref<Node>>& chain) {
+    for (const Ref<Node>& link : chain)
+        if (link && link->hasEventListener(TOUCH)) return link.get();
+    return nullptr;
 }
 
-std::vector<Stage::Link> Stage::linksOf(const std::vector<Ref<Node>>& chain) const {
-    std::vector<Link> links;
+Stage::Press Stage::pressOf(const std::vector<Ref<Node>>& chain, Point position) const {
+    Press press{.position = position, .isHeldBack = holdsBack(chain, position)};
     for (const Ref<Node>& link : chain)
         if (link && link->parent())
-            links.push_back({link.get(), link->parent(), link->stageMatrix(), link->takesTouches(), placeOf(*link)});
-    return links;
+            press.links.push_back({link, *link->parent(), link->stageBounds(), placeOf(*link), link->takesTouches()});
+    if (Node* acted = actedOn(chain)) press.acted = *acted, press.isActedOn = true;
+    return press;
 }
 
-// Over the outermost node that took touches before and no longer does. A dropped one lives to the end of the turn.
-void Stage::castShadow(const std::vector<Link>& before) {
-    for (auto link = before.rbegin(); link != before.rend(); ++link) {  // NOLINT(modernize-loop-convert)
-        if (!link->takesTouches || (link->node->lease() && link->node->takesTouches())) continue;
-        shadow_ = {link->node->boundsUnder(link->toStage), steps_ + kShadowSteps, *link->parent, link->place};
+bool Stage::holdsBack(const std::vector<Ref<Node>>& chain, Point position) const {
+    if (steps_ >= shadow_.until) return false;
+    if (shadow_.spot.contains(position) && actedOn(chain) != shadow_.acted.get()) return true;
+    return shadow_.gone.contains(position) && !chain.empty() && chain.front() && isUncovered(*chain.front());
+}
+
+// Around the spot of a tap that reached something that listens, and over the outermost node that took touches when
+// the finger went down and no longer does. A press held back only renews the shadow: the finger was not up for long.
+void Stage::castShadow(Point release) {
+    const Press press = std::exchange(press_, {});
+    if (press.isHeldBack) {
+        shadow_.until = steps_ + kShadowSteps;
         return;
     }
+    Shadow shadow{.until = steps_ + kShadowSteps, .acted = press.acted};
+    const Rect reach = Rect{press.position.x, press.position.y, 0, 0}.grown(kFingerReach);
+    if (press.isActedOn && !press.links.empty() && reach.contains(release))
+        shadow.spot = reach.intersection(press.links.front().area);
+    for (auto link = press.links.rbegin(); link != press.links.rend(); ++link) {  // NOLINT(modernize-loop-convert)
+        if (!link->takesTouches || (link->node && link->node->takesTouches())) continue;
+        shadow.gone = link->area, shadow.parent = link->parent, shadow.place = link->place;
+        break;
+    }
+    if (!shadow.spot.isEmpty() || !shadow.gone.isEmpty()) shadow_ = shadow;
 }
 
 // Whether the node lies beneath the place of what the shadow's touch took away, in the order of drawing.

@@ -19,11 +19,13 @@ public:
 
     // A touch stays with the node on which it began, and its position is held inside the stage.
     //
-    // A touch whose press or release hides or removes what it is on leaves a shadow over that place for a moment. A
-    // touch that begins in the shadow on what lay beneath, such as the second tap of a quick double tap on a button
-    // that closes its window, reaches nothing: it cannot act on what the first one uncovered.
+    // A tap leaves a shadow behind for a moment after the finger has come up, so that the second tap of a quick
+    // double tap cannot act on what the first one changed, which the player has not seen yet. Around the tap's spot a
+    // press reaches nothing unless it lands on the very node that the tap acted on, still showing there: not what the
+    // tap opened, built or moved in there, while quick taps on a button that stays all count. Over the place of what
+    // the tap hid or removed, such as a window that its button closed, a press reaches nothing that lay beneath it.
     void touch(Touch touch);
-    bool holdsBack(Point position);
+    bool holdsBack(Point position) { return holdsBack(chainAt(inside(position)), inside(position)); }
     // Makes the next press land on what lies at that point now, even if it has moved on by then.
     void aim(Point position) { aimed_ = chainAt(inside(position)); }
     void wheel(Point position, double notches);
@@ -36,31 +38,43 @@ public:
     Ref<Node> focus;
 
 private:
-    // A node of a touch's chain, as it was before the touch was handed to it.
+    // A node of a touch's chain, as it was when the finger went down.
     struct Link {
-        Node* node;
-        Sprite* parent;
-        Matrix toStage;
-        bool takesTouches;
+        Ref<Node> node;
+        Ref<Sprite> parent;
+        Rect area;     // on the stage
         size_t place;  // among its parent's children
+        bool takesTouches;
+    };
+    struct Press {
+        std::vector<Link> links;  // from the node under the finger up to the stage, less the stage
+        Ref<Node> acted;          // the innermost one that listens to touches
+        bool isActedOn = false;
+        Point position;
+        bool isHeldBack = false;
     };
     struct Shadow {
-        Rect area;
         long long until = 0;  // the first step that it no longer holds
-        Ref<Sprite> parent;   // of what was taken away, and its place there
+        Rect spot;
+        Ref<Node> acted;
+        Rect gone;           // where what the tap took away lay
+        Ref<Sprite> parent;  // of what was taken away, and its place there
         size_t place = 0;
     };
 
     Point inside(Point position) const;
     std::vector<Ref<Node>> chainAt(Point position);
-    std::vector<Link> linksOf(const std::vector<Ref<Node>>& chain) const;
-    void castShadow(const std::vector<Link>& before);
+    static Node* actedOn(const std::vector<Ref<Node>>& chain);
+    Press pressOf(const std::vector<Ref<Node>>& chain, Point position) const;
+    bool holdsBack(const std::vector<Ref<Node>>& chain, Point position) const;
+    void castShadow(Point release);
     bool isUncovered(const Node& node) const;
 
     int width_, height_;
     std::vector<Ref<Node>> aimed_, touched_;  // from the node under the finger up to the stage
     std::vector<std::unique_ptr<Node>> dropped_;
     long long steps_ = 0;
+    Press press_;
     Shadow shadow_;
 };
 
