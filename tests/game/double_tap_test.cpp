@@ -1,5 +1,6 @@
-// The second tap of a quick double tap on what opens, builds or moves something in place: it lands where the first
-// one was, on what the player has not seen yet, and must act on nothing there. A second tap that comes slowly does.
+// The second tap of a quick double tap on what opens, builds or moves something in place, or closes a screen over
+// another's return button: it lands where the first one was, on what the player has not seen yet, and must act on
+// nothing there. A second tap that comes slowly does.
 #include <cmath>
 #include <map>
 
@@ -131,6 +132,8 @@ TEST_F(DoubleTap, TheSecondTapActsOnlyOnWhatThePlayerHasSeen) {
         {"career", {"txt_bitovuha"}, {"btn_brake"}},             // starts a dance
         {"settings", {"btn_face"}, {"btn_prev", "eye_picker"}},  // eyes 3 become eyes 2
         {"editor", {"Фоторобот"}, {"Специальные"}},              // switches the mode back
+        {"editor", {"btn_return"}, {"btn_return"}},              // leaves the settings too
+        {"shop", {"btn_return"}, {"btn_return"}},                // leaves the settings too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place + ": " + c.first.name + ", then " + c.second.name);

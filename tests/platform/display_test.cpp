@@ -183,7 +183,7 @@ TEST_F(Display, APressBeyondTheEdgeLandsOnWhatLiesAtTheEdge) {
 // that the first one changed around its spot, whether it comes in the same step or a little later: not what the
 // window's closing uncovered anywhere in the window's place, nor what the button built or moved in under the finger.
 // It reaches a button that stays, even one that sways as it idles, what lies elsewhere, what comes in above away from
-// the spot, and anything once the moment has passed.
+// the spot, and anything once the finger has been up for the moment, which a third tap held back begins anew.
 TEST_F(Display, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstActedOn) {
     enum Action { Hides, Drops, DropsAndBuildsAnew, Stays, Sways, BuildsOver, SlidesAway };
     const struct {
@@ -191,6 +191,7 @@ TEST_F(Display, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstActedOn) {
         int stepsBetween;
         Point second;
         int firsts, others;
+        int thirdAfter = 0;  // steps after the second, at the same place; none if 0
     } cases[] = {
         {Hides, 0, {50, 50}, 1, 0},
         {Hides, 9, {50, 50}, 1, 0},
@@ -205,11 +206,13 @@ TEST_F(Display, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstActedOn) {
         {BuildsOver, 0, {50, 50}, 1, 0},
         {BuildsOver, 17, {50, 50}, 1, 0},
         {BuildsOver, 18, {50, 50}, 1, 1},
+        {BuildsOver, 9, {50, 50}, 1, 0, 10},
+        {BuildsOver, 9, {50, 50}, 1, 1, 18},
         {SlidesAway, 9, {50, 50}, 1, 0},
         {SlidesAway, 18, {50, 50}, 1, 1},
     };
-    for (const auto& [action, stepsBetween, second, firsts, others] : cases) {
-        SCOPED_TRACE(testing::Message() << action << " " << stepsBetween << " " << second.x);
+    for (const auto& [action, stepsBetween, second, firsts, others, thirdAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << action << " " << stepsBetween << " " << second.x << " " << thirdAfter);
         Sprite& screen = stage().add<Sprite>();
         int triggeredFirst = 0, triggeredOther = 0;
         const auto addOther = [&](Sprite& parent) {
@@ -237,6 +240,10 @@ TEST_F(Display, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstActedOn) {
         for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) runtime().touch({phase, {50, 50}});
         if (stepsBetween > 0) step(stepsBetween);
         tapAt(second);
+        if (thirdAfter > 0) {
+            step(thirdAfter - 1);
+            tapAt(second);
+        }
         EXPECT_EQ(triggeredFirst, firsts);
         EXPECT_EQ(triggeredOther, others);
         screen.drop();
