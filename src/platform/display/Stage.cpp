@@ -77,7 +77,8 @@ Stage::Press Stage::pressOf(const std::vector<Ref<Node>>& chain, Point position)
 bool Stage::holdsBack(const std::vector<Ref<Node>>& chain, Point position) const {
     if (steps_ >= shadow_.until) return false;
     if (shadow_.spot.contains(position) && actedOn(chain) != shadow_.acted.get()) return true;
-    return shadow_.gone.contains(position) && !chain.empty() && chain.front() && isUncovered(*chain.front());
+    const Node* hit = chain.empty() ? nullptr : chain.front().get();
+    return shadow_.gone.contains(position) && hit && hit != this && isUncovered(*hit);
 }
 
 // Around the spot of a tap that reached something that listens, and over the outermost node that took touches when
