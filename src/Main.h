@@ -31,8 +31,9 @@ public:
     static void update_flash(int width, int height);
     // Makes the reference rectangle fill the stage. Clips have no say in this, so they line up whatever else is there.
     static void stretch_flash();
-    // Puts a timeline clip on top of the overlay, for as long as the result is kept.
-    static Held<TimelineClip> add_clip(const std::string& name, Point position = {});
+    // Puts a timeline clip of the screen on the overlay, above the screen's others, for as long as the result is kept.
+    // The screen's clips are not drawn while a modal window lies over the screen, since they would cover the window.
+    static Held<TimelineClip> add_clip(const Node& screen, const std::string& name, Point position = {});
 
     static constexpr EmbeddedPicture bg_tutorial_1{"tutorial", "bg_tutorial_1"},
         bg_tutorial_2{"tutorial", "bg_tutorial_2"}, bg_tutorial_3{"tutorial", "bg_tutorial_3"},
@@ -42,6 +43,12 @@ public:
         city_4{"city", "city_4"}, bg_city{"city", "bg_city"};
 
     static void registerFonts();
+
+private:
+    class ScreenClips;
+
+    static ScreenClips& clipsOf(const Node& screen);
+    static void restackClips();
 };
 
 }  // namespace game

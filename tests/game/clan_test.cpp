@@ -273,7 +273,7 @@ TEST_F(Clan, AWonAttackPaysAndShowsToAnotherPlayer) {
     tap("rival_3");
     EXPECT_THAT(audio.loops, ElementsAre("clan_music"));
     EXPECT_TRUE(shows("car_3"));
-    EXPECT_EQ(dynamic_cast<TimelineClip&>(*Main::flash_container->children().back()).currentFrame(), 2);
+    EXPECT_EQ(clips().back()->currentFrame(), 2);
 
     knockDownEnemies(*this, 5);
     EXPECT_FALSE(shows("mvc_player_1"));

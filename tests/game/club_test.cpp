@@ -184,9 +184,9 @@ TEST_F(Club, ClipsStayOnTheirSceneAtAnySizeAndNothingOutlivesABattle) {
         resize(900 + 150 * club, 730);
         const Rect scene = find(numbered("bg_club_", club)).stageBounds();
         const double margin = 3 * stage().stageWidth() / kBattleWidth;  // the quiz panel's ink edge
-        EXPECT_GT(Main::flash_container->children().size(), 1);
-        for (const auto& clip : Main::flash_container->children()) {
-            if (!clip->visible()) continue;
+        EXPECT_FALSE(clips().empty());
+        for (const TimelineClip* clip : clips()) {
+            if (!clip->isShown()) continue;
             const Rect box = clip->stageBounds();
             EXPECT_EQ(box.united(scene.grown(margin)).width, scene.grown(margin).width) << clip->name();
             EXPECT_LE(box.bottom(), scene.bottom() + 1) << clip->name();

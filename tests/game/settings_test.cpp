@@ -120,6 +120,24 @@ TEST_F(PlayerSettings, TheSpecialPanelShowsAnExampleUntilItIsClosedOrTheModeChan
     }
 }
 
+// The example is shorter than the picker beneath it, whose foot would still show and take taps.
+TEST_F(PlayerSettings, TheExampleLeavesNothingOfTheSpecialPickerInReach) {
+    open([](MPlayer& p) { p.exclusive_face = true, p.exclusive_face_id = 5; });
+    tap("btn_face");
+    const Node& picker = find("special_picker");
+    const Rect arrow = find("btn_next", picker).stageBounds();
+    tap("txt_menu_face_example");
+    const Rect example = find("bg_zuv").stageBounds();
+    EXPECT_TRUE(!picker.isShown() || example.united(picker.stageBounds()) == example);
+    for (const double y : {example.bottom() - 4, (example.bottom() + arrow.bottom()) / 2}) {
+        tapAt({arrow.centre().x, y});
+        EXPECT_EQ(saved()->exclusive_face_id, 5) << y;
+    }
+    tap("btn_close");
+    turn("special_picker", "btn_next");
+    EXPECT_EQ(saved()->exclusive_face_id, 6);
+}
+
 TEST_F(PlayerSettings, APickerLeadsBackFromAnIdThatTheCatalogueLacks) {
     open([](MPlayer& p) { p.eye_id = 99, p.nose_id = -5; });
     tap("btn_face");

@@ -1,8 +1,13 @@
 // The get-money window, the fan trade and the rate dialog.
+#include <nlohmann/json.hpp>
+
 #include "Game/ui/menu/TRateGame.h"
 #include "Game/views/club/VClub.h"
+#include "tests/support/Battle.h"
+#include "tests/support/ClanPlay.h"
 #include "tests/support/FanTrade.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Jobs.h"
 
 namespace kivor::test {
 namespace {
@@ -17,6 +22,14 @@ protected:
         tap("txt_cariere", "txt_bitovuha", spot);
     }
     static std::string trade() { return textOf("txt_trade_money") + " = " + textOf("txt_trade_fans"); }
+    // Whether the drawn frame shows anything of the overlay of clips.
+    static bool overlayIsDrawn() {
+        const Pixels with = picture();
+        Main::flash_container->setVisible(false);
+        const Pixels without = picture();
+        Main::flash_container->setVisible(true);
+        return with.rgba != without.rgba;
+    }
 };
 
 TEST_F(Windows, AVideoPaysOnlyWhenWatchedToItsEnd) {
@@ -45,6 +58,52 @@ TEST_F(Windows, TheyCoverTheScreenButNotTheTopBar) {
     EXPECT_TRUE(canTap("txt_donate_watch"));
     tap("btn_close");
     EXPECT_TRUE(canTap("btn_return"));
+}
+
+// The scenes' figures are clips on the overlay, which lies above the top bar; a window opened over a scene lies above
+// them all the same, and they come back when it closes. The bar hides for a battle, whose clips no window can cover.
+TEST_F(Windows, NoClipOfTheSceneBeneathIsDrawnOverAWindow) {
+    struct Scene {
+        const char* name;
+        bool hasClips, showsBar;
+        std::function<void()> open;
+    };
+    const Scene scenes[] = {
+        {"gym", true, true,
+         [this] {
+             openLife(*this);
+             tap("btn_gym");
+             tapAt(spotOf(find("btn_start", find("gym_level_1"))));
+         }},
+        {"dance", true, true,
+         [this] {
+             openLife(*this);
+             tap("btn_brake", "txt_go");
+             wait(5);
+         }},
+        {"attack", true, true, [this] { openClanHub(*this), tap("txt_clan_attack", "rival_2"); }},
+        {"defence", false, true, [this] { openClanHub(*this), tap("txt_clan_deffence", "txt_go"); }},
+        {"battle", true, false, [this] { openClubs(*this), startBattle(*this, 1); }},
+    };
+    server.answers["getClans"] =
+        nlohmann::json{{"response", {{"clans_data", nlohmann::json::array()}, {"users_data", nlohmann::json::array()}}}}
+            .dump();
+    for (const Scene& scene : scenes)
+        for (const char* spot : {"btn_donate", "btn_fanat"}) {
+            SCOPED_TRACE(std::string(scene.name) + ", " + spot);
+            start([](MPlayer& p) { p.clan_id = 1; });
+            scene.open();
+            wait(0.5);
+            ASSERT_EQ(overlayIsDrawn(), scene.hasClips);
+            ASSERT_EQ(canTap(spot), scene.showsBar);
+            if (!scene.showsBar) continue;
+            tap(spot);
+            EXPECT_FALSE(overlayIsDrawn());
+            step(10);
+            EXPECT_FALSE(overlayIsDrawn());
+            tap("btn_close");
+            EXPECT_EQ(overlayIsDrawn(), scene.hasClips);
+        }
 }
 
 TEST_F(Windows, TheSliderStaysOnItsScaleAndRoundsHalvesUp) {
@@ -87,6 +146,25 @@ TEST_F(Windows, TheStarsAreChosenOnceAndLeadToTheRightPage) {
         tap("btn_site", "btn_close");
     }
     EXPECT_THAT(pages, ElementsAre(settings.discussion_page, settings.store_page));
+}
+
+// After the first battle the dialog lies over the club list, which stays out of reach until the dialog is closed.
+TEST_F(Windows, TheRateDialogIsLeftOnlyByItsCloseButton) {
+    start([](MPlayer& p) { p.isRate = false; });
+    openClubs(*this);
+    startBattle(*this, 1);
+    answer(*this, 0, 10);
+    tap("txt_club_closed");
+    wait(1);
+    ASSERT_TRUE(shows("bg_rat_game"));
+    for (const char* beside : {"btn_return", "btn_club_1", "btn_club_5"}) {
+        tapAt(find(beside).stageBounds().centre());
+        EXPECT_TRUE(shows("bg_rat_game") && shows("bg_clubs") && !shows("txt_go")) << beside;
+    }
+    EXPECT_FALSE(canTap("btn_return") || canTap("btn_club_1"));
+    tap("btn_close");
+    EXPECT_FALSE(shows("bg_rat_game"));
+    EXPECT_TRUE(canTap("btn_return") && canTap("btn_club_1"));
 }
 
 // A finger put down on one and lifted on another does nothing: the one it left counts no release.

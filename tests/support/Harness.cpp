@@ -150,6 +150,14 @@ std::string Harness::textOf(const std::string& name) {
     return texts(node).at(0);
 }
 
+std::vector<TimelineClip*> Harness::clips() {
+    std::vector<TimelineClip*> found;
+    forEachNode(*Main::flash_container, false, [&](Node& node) {
+        if (auto* clip = dynamic_cast<TimelineClip*>(&node)) found.push_back(clip);
+    });
+    return found;
+}
+
 std::vector<std::string> Harness::texts(const Node& within) {
     std::vector<std::string> found;
     forEachNode(within, true, [&](const Node& node) {

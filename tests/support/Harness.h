@@ -56,6 +56,8 @@ public:
     }
     // The text of the topmost text field of that name, or of the first one inside the thing of that name.
     static std::string textOf(const std::string& name);
+    // The timeline clips on the overlay, bottom first, shown or not. A clip shows only while its screen's do.
+    static std::vector<TimelineClip*> clips();
     // Every text that is shown, bottom first.
     static std::vector<std::string> texts(const Node& within = stage());
     // The running timers, tweens and clips, the subscriptions to the stage and the player, and the nodes. It comes out

@@ -85,8 +85,8 @@ inline std::vector<std::string> screenFaults() {
                 faults.push_back(screens[upper] + " over " + screens[lower]);
     static const std::vector<std::pair<std::string, std::string>> kClips{
         {"mvc_kachalka", "gym"}, {"mvc_dancer", "dance"}, {"mvc_player_", "attack"}, {"mvc_club_", "battle"}};
-    for (const auto& clip : game::Main::flash_container->children()) {
-        if (!clip->visible() || clip->alpha() <= 0) continue;
+    for (const TimelineClip* clip : Harness::clips()) {
+        if (!clip->isShown() || clip->alpha() <= 0) continue;
         for (const auto& [stem, screen] : kClips)
             if (clip->name().starts_with(stem) && std::ranges::count(screens, screen) == 0)
                 faults.push_back(clip->name() + " without the " + screen);

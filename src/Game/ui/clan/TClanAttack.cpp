@@ -66,7 +66,7 @@ void TClanAttack::addPicture() {
 
 void TClanAttack::addGang() {
     for (int number = 1; number <= kGangPlaces.kCount; ++number) {
-        gang.push_back(Main::add_clip(numbered("mvc_player_", number), kGangPlaces[number]));
+        gang.push_back(Main::add_clip(*this, numbered("mvc_player_", number), kGangPlaces[number]));
         gang.back()->gotoAndStop(knownClan(player().clan_id));
     }
 }

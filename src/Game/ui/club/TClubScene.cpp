@@ -72,7 +72,7 @@ TClubScene::TClubScene(int club) {
     const auto [position, scale] = kFigures[club];
     addFigure({position.x, position.y, "player"}, scale);
     for (const Clip& clip : kClips)
-        if (clip.club == club) clips_.push_back(Main::add_clip(clip.name, clip.position));
+        if (clip.club == club) clips_.push_back(Main::add_clip(*this, clip.name, clip.position));
 }
 
 Image& TClubScene::addPicture(Point position, const std::string& name) {

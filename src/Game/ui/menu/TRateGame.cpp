@@ -27,30 +27,36 @@ void TRateGameStar::update() {
     off_.setVisible(false);
 }
 
+// The veil keeps the screens beneath out of reach until the close button is pressed.
 TRateGame::TRateGame() {
-    setFrame(add<TPicture>("register", "bg_alboms").bounds());
-    auto& title = add<TWorkName>(DLang::getText("txt_rate_game"));
+    add<TVeil>();
+    panel = &add<Sprite>();
+    panel->setFrame(panel->add<TPicture>("register", "bg_alboms").bounds());
+    auto& title = panel->add<TWorkName>(DLang::getText("txt_rate_game"));
     title.setScale(kTitleScale);
     centreAt(title, kTitleCentre);
-    centreAt(add<TPicture>("menu_bg", "bg_rat_game"), kTabCentre);
-    txt_description = &kDescription.addTo(*this, DLang::getText("txt_rate_game_desc_1"));
+    centreAt(panel->add<TPicture>("menu_bg", "bg_rat_game"), kTabCentre);
+    txt_description = &kDescription.addTo(*panel, DLang::getText("txt_rate_game_desc_1"));
     buildStars();
-    add<TextToButton>({kClosePlace.x, kClosePlace.y}, "menu_bg", "btn_close").onClick([this] { setVisible(false); });
+    panel->add<TextToButton>({kClosePlace.x, kClosePlace.y}, "menu_bg", "btn_close").onClick([this] {
+        setVisible(false);
+    });
     btn_community = &addPageButton("txt_rate_game_send", runtime().settings.discussion_page);
     btn_store = &addPageButton("txt_rate_game_rate", runtime().settings.store_page);
+    keepCentred(*panel);
     setVisible(false);
 }
 
 void TRateGame::buildStars() {
     for (int id = 1; id <= stars.kCount; ++id) {
-        stars[id] = &add<TRateGameStar>({0, 0, numbered("star_", id)});
+        stars[id] = &panel->add<TRateGameStar>({0, 0, numbered("star_", id)});
         centreAt(*stars[id], kFirstStarCentre + Point{(id - 1) * kStarStep, 0});
         stars[id]->onTouchEndedOn(*this, [this, id] { update(id); });
     }
 }
 
 TextToButton& TRateGame::addPageButton(const std::string& key, const std::string& address) {
-    auto& button = add<TextToButton>("menu_bg", "btn_site", DLang::ui(key));
+    auto& button = panel->add<TextToButton>("menu_bg", "btn_site", DLang::ui(key));
     button.setTextFormat(DLang::FONT_FGH, 24, DLang::LABEL).setTextPosition(0, -3);
     button.onClick([address] { runtime().openPage(address); }).setVisible(false);
     centreAt(button, kButtonCentre);

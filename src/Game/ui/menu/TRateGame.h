@@ -1,4 +1,4 @@
-// The dialog that asks for one to five stars, and then offers the discussion page or the store's.
+// The dialog that asks for one to five stars, and then offers the discussion page or the store's. A modal window.
 #pragma once
 
 #include "Game/utils/ui/TextToButton.h"
@@ -30,6 +30,7 @@ private:
     void buildStars();
     TextToButton& addPageButton(const std::string& key, const std::string& address);
 
+    Sprite* panel;
     Numbered<TRateGameStar*, 5> stars;
     TextToGUI* txt_description;
     TextToButton *btn_community, *btn_store;

@@ -56,7 +56,7 @@ void tilt(Node& node) {
 }  // namespace
 
 TBreikDance::TBreikDance()
-    : dancer(Main::add_clip("mvc_dancer")),
+    : dancer(Main::add_clip(*this, "mvc_dancer")),
       tm_start_time(*this, std::bind_front(&TBreikDance::onStartGame, this), kTickMs),
       tm_time_left(*this, std::bind_front(&TBreikDance::onUpdateTime, this), kTickMs) {
     dancer->gotoAndStop(1);

@@ -45,7 +45,7 @@ TextToGUI& addText(Sprite& parent, const Rect& field, double size, Color color, 
 
 }  // namespace
 
-TGym::TGym() : barbell(Main::add_clip("mvc_kachalka")), path(std::begin(kFirstPath), std::end(kFirstPath)) {
+TGym::TGym() : barbell(Main::add_clip(*this, "mvc_kachalka")), path(std::begin(kFirstPath), std::end(kFirstPath)) {
     barbell->setVisible(false);
     add<TVeil>();
     buildStartPanel();

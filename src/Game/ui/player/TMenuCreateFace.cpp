@@ -172,9 +172,11 @@ void TMenuCreateFace::showMode(bool isSpecial) {
     player().update_type_face(isSpecial ? "exclusive" : "foto");
 }
 
+// The example leaves the foot of the special picker uncovered, so the picker is put away while it shows.
 void TMenuCreateFace::showExample(bool isShown) {
     bg_example->setVisible(isShown);
     btn_close_example->setVisible(isShown);
+    pickers_.at(kExclusiveFace).second->setVisible(!isShown);
 }
 
 void TMenuCreateFace::showCounters() {

@@ -24,6 +24,11 @@ public:
 class TVeil : public Quad {
 public:
     explicit TVeil(double alpha = 0.5, Color color = 0);
+    TVeil(const TVeil&) = delete;
+    ~TVeil() override;
+
+    // Whether a modal window shows over the node: a veil that it does not hold is shown and drawn above it.
+    static bool isOver(const Node& node);
 };
 
 // The usual window panel. It measures as its picture does, whatever sticks out of it.

@@ -12,7 +12,7 @@ constexpr int kTutorialStep = 8;
 void VClubBase::initView() {
     t_club = &GameBase::core->add<TClub>();
     t_tutorial = &GameBase::core->add<TTutorial>();
-    t_rate = &keepCentred(GameBase::core->add<TRateGame>());
+    t_rate = &GameBase::core->add<TRateGame>();
 }
 
 void VClubBase::update() {
