@@ -44,6 +44,11 @@ TOUR(ClanAttack) {
         const Point spot = awaitEnemy(*this);
         if (enemy == 3) shoot("clan_attack");
         tapAt(spot);
+        if (enemy == 3) {
+            tap("btn_donate");
+            shoot("get_money_over_attack");
+            tap("btn_close");
+        }
     }
     wait(1.5);
     shoot("clan_attack_won");

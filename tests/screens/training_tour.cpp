@@ -13,6 +13,9 @@ TOUR(Gym) {
     tap("img_shape");
     wait(0.3);
     shoot("gym_lift");
+    tap("btn_donate");
+    shoot("get_money_over_gym");
+    tap("btn_close");
     while (!shows("txt_gym_complete")) tap("img_shape");
     shoot("gym_result");
 }
@@ -30,6 +33,9 @@ TOUR(BreakDance) {
     tap("arrow_4", "arrow_4", "arrow_3");
     wait(0.6);
     shoot("dance");
+    tap("btn_fanat");
+    shoot("fan_trade_over_dance");
+    tap("btn_close");
     wait(60);
     shoot("dance_result");
 }
