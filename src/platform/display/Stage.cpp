@@ -70,7 +70,8 @@ Stage::Press Stage::pressOf(const std::vector<Ref<Node>>& chain, Point position)
     for (const Ref<Node>& link : chain)
         if (link && link->parent())
             press.links.push_back({link, *link->parent(), link->stageBounds(), placeOf(*link), link->takesTouches()});
-    if (Node* acted = actedOn(chain)) press.acted = *acted, press.isActedOn = true;
+    if (Node* acted = actedOn(chain))
+        press.acted = *acted, press.actedArea = acted->stageBounds(), press.isActedOn = true;
     return press;
 }
 
@@ -91,8 +92,7 @@ void Stage::castShadow(Point release) {
     }
     Shadow shadow{.until = steps_ + kShadowSteps, .acted = press.acted};
     const Rect reach = Rect{press.position.x, press.position.y, 0, 0}.grown(kFingerReach);
-    if (press.isActedOn && !press.links.empty() && reach.contains(release))
-        shadow.spot = reach.intersection(press.links.front().area);
+    if (press.isActedOn && reach.contains(release)) shadow.spot = reach.intersection(press.actedArea);
     for (auto link = press.links.rbegin(); link != press.links.rend(); ++link) {  // NOLINT(modernize-loop-convert)
         if (!link->takesTouches || (link->node && link->node->takesTouches())) continue;
         shadow.gone = link->area, shadow.parent = link->parent, shadow.place = link->place;

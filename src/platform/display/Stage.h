@@ -49,6 +49,7 @@ private:
     struct Press {
         std::vector<Link> links;  // from the node under the finger up to the stage, less the stage
         Ref<Node> acted;          // the innermost one that listens to touches
+        Rect actedArea;           // on the stage
         bool isActedOn = false;
         Point position;
         bool isHeldBack = false;
