@@ -44,14 +44,19 @@ for fault in "KIVOR_WINDOW_SIZE=small:window_size" "DISPLAY=:no display"; do
     grep -q "^kivor: .*${fault#*:}" "$log" || fail "it did not explain ${fault%:*}"
 done
 
-# Where the player's folder cannot be made, it starts all the same, and says that it cannot save.
+# Where the player's folder cannot be made, it starts all the same and says that it cannot save; asked to end, it ends
+# and says what it could not save.
 touch "$XDG_DATA_HOME/file"
 XDG_DATA_HOME=$XDG_DATA_HOME/file "$build/kivor" >"$log" 2>&1 &
 await "Создаем нового игрока"
-await "Cannot write"
+window=$(xdotool search --sync --onlyvisible --class kivor)
+xdotool windowfocus "$window"
+click 500 478
+await "Cannot make the folder"
 kill -0 $! || fail "it did not go on without its folder"
 kill $!
 wait $! || true
+grep -q "The game ends, and nothing of this career could be saved" "$log" || fail "it did not say what was lost"
 
 "$tools/with-private-server" "$build/kivor-server" "$build/kivor" >"$log" 2>&1 &
 await "Создаем нового игрока"

@@ -92,14 +92,15 @@ void GameBase::initSettings() {
 
 void GameBase::initSaveGame() {
     m_player->isNewGame = !m_player->load_game();
+    // The new player is written by the registration, all at once, so that a game that ends before it is done asks
+    // for the nickname again at the next start.
     if (m_player->isNewGame) {
         Log::log("Создаем нового игрока");
-        m_player->save_game();
         v_register->show();
         return;
     }
-    // Whoever closed the game at the registration window would otherwise share one server entry with all who did, and
-    // the server takes no empty identity at all.
+    // Whoever closed an earlier version of the game at the registration window would otherwise share one server entry
+    // with all who did, and the server takes no empty identity at all.
     if (m_player->uid == MPlayer::kNoUid || m_player->uid.empty()) {
         m_player->uid = runtime().deviceId();
         m_player->save_game();

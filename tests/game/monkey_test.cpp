@@ -267,9 +267,18 @@ protected:
     }
 
     // As if the game were closed and opened again: it comes back with the money it had saved.
+    // Half the time the window is closed first, which writes what failed saves left out, or says what is lost.
     void relaunch() {
-        note("restart");
+        const bool isClosed = oneIn(2);
+        note(isClosed ? "close the window and start again" : "restart");
         server.isHolding = false;
+        if (isClosed) {
+            runtime().dispatchEvent(Runtime::EXITING);
+            ASSERT_EQ(logged("The game ends, and"), player().isSaveFailing()) << story();
+            if (!player().isSaveFailing()) {
+                ASSERT_EQ(saved()->money, player().money) << story();
+            }
+        }
         const double money = saved()->money;
         restart();
         awaitAnswers();
@@ -406,12 +415,14 @@ TEST_F(Monkey, RandomPlayBreaksNothingAndAlwaysLeadsBackToTheMenu) {
     begin();
     for (event = 1; event <= events && !HasFailure(); ++event) {
         try {
-            // Now and then saves fail for a while, as on a full disk; the notice shows exactly while they do.
+            // Now and then saves fail for a while, as on a full disk; the notice shows exactly while they do and the
+            // file is behind (a change undone catches it up).
             if (oneIn(150)) storage.refusal = storage.refusal.empty() ? "No space left on device" : "";
             const int writes = storage.writes;
             playOne();
             if (storage.writes != writes) {
-                ASSERT_EQ(shows("save_notice"), !storage.refusal.empty()) << story();
+                const bool isBehind = saved()->getData() != player().getData();
+                ASSERT_EQ(shows("save_notice"), !storage.refusal.empty() && isBehind) << story();
             }
             ASSERT_EQ(shows("save_notice"), player().isSaveFailing()) << story();
             // Else the records of a long run fill the memory.

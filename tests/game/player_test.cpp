@@ -97,9 +97,10 @@ TEST_F(Player, AChangeIsInTheFileBeforeItIsAnnounced) {
     player().update_buy_fanats(100, 500);
     player().update_ring(12);
     player().update_clan(250, 2);
-    // The trade and the joining are written once each, whole, before their events go out in their order.
+    // The trade and the joining are written once each, whole, before their events go out in their order. The ring that
+    // is not there changes nothing, and so writes nothing.
     EXPECT_THAT(seen, ElementsAre(100, 800, 500, 800, 12, 800, 250, 550));
-    EXPECT_EQ(storage.writes, 3);
+    EXPECT_EQ(storage.writes, 2);
     EXPECT_EQ(saved()->clan_id, 2);
 }
 

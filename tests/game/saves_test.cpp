@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Amf3.h"
@@ -167,17 +168,108 @@ TEST_F(Saves, AFullOrReadOnlyDiskIsSaidUntilASaveSucceedsAgain) {
     }
 }
 
+// Once there is room again, what the file lacks is written without waiting for the player's next change: after a
+// while, when the game goes to the background, and when its window closes, which closes it anyway.
+TEST_F(Saves, AFailedSaveCatchesUpOnItsOwnOnceItCan) {
+    const std::string blocked = std::filesystem::path(storage.path("")).parent_path();
+    const auto registerAs = [this](const std::string& nickname) {
+        tap("txt_login");
+        keyDown({.code = 'A', .control = true});
+        type(nickname);
+        tap("txt_save");
+        awaitAnswers();
+    };
+    const auto fullDisk = [this] { storage.refusal = kFull; };
+    const auto room = [this] { storage.refusal.clear(); };
+    const auto close = [] { runtime().dispatchEvent(Runtime::EXITING); };
+    const auto bonusTaken = [this] { return saved()->tm_daily != 0 && saved()->respects > 0; };
+    const struct {
+        const char* name;
+        std::function<void()> begin, play, free, end;
+        std::function<bool()> isKept;
+    } cases[] = {
+        {"a registration on a disk read-only from the first start, made writable, 6 s waited, then killed",
+         [&] {
+             std::filesystem::remove_all(blocked);
+             std::ofstream(blocked) << "a file where the folder should be";
+             restart();
+         },
+         [&] { registerAs("Ёжик"); }, [&] { std::filesystem::remove(blocked); }, [this] { wait(6); },
+         // The folder that the first write made is the player's alone, as is the file, and the game holds it.
+         [&] {
+             using std::filesystem::perms;
+             return !shows("txt_register_name") && player().login == "Ёжик" &&
+                    std::filesystem::status(blocked).permissions() == perms::owner_all &&
+                    std::filesystem::status(storage.path(MPlayer::kSaveFile)).permissions() ==
+                        (perms::owner_read | perms::owner_write) &&
+                    !Storage(storage.path("")).hold();
+         }},
+        {"a registration on a full disk, the window closed 4 s after room came back",
+         [&] {
+             fullDisk();
+             restart();
+         },
+         [&] { registerAs("Ёжик"); }, room, [&] { wait(4), close(); },
+         [] { return !shows("txt_register_name") && player().login == "Ёжик"; }},
+        {"a daily bonus on a full disk, the window closed at once when room came back",
+         [&] {
+             start([](MPlayer& p) { p.tm_daily = 0; });
+             fullDisk();
+         },
+         [this] { tap("txt_daily_take"); }, room, close, bonusTaken},
+        {"a daily bonus on a full disk, 30 s waited after room came back, then killed",
+         [&] {
+             start([](MPlayer& p) { p.tm_daily = 0; });
+             fullDisk();
+         },
+         [this] { tap("txt_daily_take"); }, room, [this] { wait(30); }, bonusTaken},
+        {"a daily bonus on a full disk, sent to the background when room came back, then killed",
+         [&] {
+             start([](MPlayer& p) { p.tm_daily = 0; });
+             fullDisk();
+         },
+         [this] { tap("txt_daily_take"); }, room, [] { runtime().setActive(false); }, bonusTaken},
+    };
+    for (const auto& [name, begin, play, free, end, isKept] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(storage.path(""));
+        std::filesystem::create_directories(storage.path(""));
+        begin();
+        play();
+        EXPECT_TRUE(noticeShows());
+        free();
+        end();
+        EXPECT_FALSE(noticeShows());
+        restart();
+        EXPECT_TRUE(isKept());
+        EXPECT_FALSE(noticeShows());
+    }
+}
+
+// A window that closes while the disk is still full closes anyway, and says what was not written.
+TEST_F(Saves, AWindowClosedWhileSavesFailSaysWhatIsLost) {
+    start([](MPlayer& p) { p.tm_daily = 0; });
+    storage.refusal = kFull;
+    tap("txt_daily_take");
+    runtime().dispatchEvent(Runtime::EXITING);
+    EXPECT_TRUE(logged("The game ends, and these could not be saved: respects, tm_daily"));
+    storage.refusal.clear();
+    restart();
+    EXPECT_EQ(player().respects, 0);
+}
+
 // Where the damaged save cannot be kept aside, nothing is written over it, and the game plays on without saving.
 TEST_F(Saves, ADiskOnWhichNothingCanBeWrittenStillStartsAndPlays) {
     storage.refusal = kReadOnly;
     restart();
-    EXPECT_TRUE(shows("txt_register_name") && noticeShows());
+    tap("txt_save");
+    awaitAnswers();
+    EXPECT_TRUE(shows("txt_cariere") && noticeShows());
 
     storage.refusal.clear();
     storage.write(MPlayer::kSaveFile, "damaged");
     storage.refusal = kReadOnly;
     restart();
-    EXPECT_TRUE(noticeShows());
     tap("txt_save");
     awaitAnswers();
     EXPECT_TRUE(shows("txt_cariere") && noticeShows());
@@ -190,32 +282,48 @@ TEST_F(Saves, ADiskOnWhichNothingCanBeWrittenStillStartsAndPlays) {
     EXPECT_EQ(saved()->login, "Ёж");
 }
 
-TEST_F(Saves, ASaveWithAKeyMissingOrOfTheWrongKindIsKeptBeforeAnythingIsWrittenOverIt) {
+// So is one that the loader changed: a garment dropped, a list or a text cut, broken UTF-8 mended.
+TEST_F(Saves, ASaveWithAKeyMissingOrOfTheWrongKindOrChangedByLoadingIsKeptBeforeAnythingIsWrittenOverIt) {
     MPlayer veteran;
     veteran.money = 400;
     veteran.uid = "0123456789abcdef";
     veteran.isTutorialComplete = veteran.isRate = true;
+    // The second shirt's kind is a reference to the first one's.
+    veteran.inventory = {{2, "shirt"}, {3, "shirt"}};
     const std::string amf = encodeAmf3(veteran.getData());
     const auto replaced = [&](const std::string& from, const std::string& to) {
         std::string bytes = amf;
         bytes.replace(bytes.find(from), from.size(), to);
         return deflateRaw(bytes);
     };
-    const struct {
-        std::string file, key;
-    } cases[] = {
-        {replaced("\x0Bmoney", "\x0Bmooey"), "money"},  // one bit flipped
-        {replaced("\x0DisRate\x03", "\x0DisRate\x04\x01"s), "isRate"},
-        {replaced("\x0Blogin\x06\x13MC NoName", "\x0Blogin\x04\x05"), "login"},
+    const auto edited = [&](const std::string& key, const json& value) {
+        json data = veteran.getData();
+        data[key] = value;
+        return MPlayer::encodeSave(data);
     };
-    for (const auto& [file, key] : cases) {
-        SCOPED_TRACE(key);
+    const std::string lacks = "The save lacks, or holds the wrong kind of value for: ",
+                      changed = "The save did not load as it stands, for: ";
+    const struct {
+        std::string file, line;
+    } cases[] = {
+        {replaced("\x0Bmoney", "\x0Bmooey"), lacks + "money"},  // one bit flipped
+        {replaced("\x0DisRate\x03", "\x0DisRate\x04\x01"s), lacks + "isRate"},
+        {replaced("\x0Blogin\x06\x13MC NoName", "\x0Blogin\x04\x05"), lacks + "login"},
+        {replaced("\x0Bshirt", "\x0Bhinrt"), changed + "inventory"},  // both shirts gone
+        {edited("tracks", json::parse(R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":5},{"id":6},{"id":7},{"id":8},
+                                           {"id":9},{"id":10},{"id":11}])")),
+         changed + "tracks"},
+        {edited("login", std::string(65, 'a')), changed + "login"},
+        {edited("login", "Ёж\xFF"), changed + "login"},
+    };
+    for (const auto& [file, line] : cases) {
+        SCOPED_TRACE(line);
         std::filesystem::remove_all(storage.path(""));
         std::filesystem::create_directories(storage.path(""));
         storage.write(MPlayer::kSaveFile, file);
         log.clear();
         restart();
-        EXPECT_TRUE(logged("The save lacks, or holds the wrong kind of value for: " + key));
+        EXPECT_TRUE(logged(line));
         EXPECT_FALSE(storage.read("sst.vemt.damaged-1"));
         player().add_respect(1);
         EXPECT_EQ(storage.read("sst.vemt.damaged-1"), file);
@@ -224,7 +332,36 @@ TEST_F(Saves, ASaveWithAKeyMissingOrOfTheWrongKindIsKeptBeforeAnythingIsWrittenO
         EXPECT_FALSE(storage.read("sst.vemt.damaged-2"));
         log.clear();
         restart();
-        EXPECT_FALSE(logged("The save lacks"));
+        EXPECT_FALSE(logged(lacks) || logged(changed));
+    }
+}
+
+// The game ended before or after any write of a first start, up to the menu: the next start either asks for the
+// nickname, or has it and the tutorial's flag, which one write put there.
+TEST_F(Saves, AKillBetweenTheWritesOfARegistrationLosesNoNickname) {
+    storage.isRecording = true;
+    restart();
+    tap("txt_login");
+    keyDown({.code = 'A', .control = true});
+    type("Ёжик");
+    tap("txt_save");
+    awaitAnswers();
+    ASSERT_TRUE(shows("txt_cariere"));
+    storage.isRecording = false;
+    std::vector<std::string> writes;
+    for (const auto& [name, bytes] : storage.recorded)
+        if (name == MPlayer::kSaveFile) writes.push_back(bytes);
+    EXPECT_EQ(writes.size(), 1);
+    for (size_t killedAfter = 0; killedAfter <= writes.size(); ++killedAfter) {
+        SCOPED_TRACE(killedAfter);
+        std::filesystem::remove_all(storage.path(""));
+        std::filesystem::create_directories(storage.path(""));
+        if (killedAfter > 0) storage.write(MPlayer::kSaveFile, writes[killedAfter - 1]);
+        restart();
+        const bool isRegistered = killedAfter == writes.size();
+        EXPECT_EQ(shows("txt_register_name"), !isRegistered);
+        EXPECT_EQ(player().login, isRegistered ? "Ёжик" : "MC NoName");
+        EXPECT_EQ(player().isTutorialComplete, isRegistered);
     }
 }
 
@@ -262,7 +399,7 @@ TEST_F(Saves, ASaveOfHugeListsLoadsSmallAndLoadsAgainOnceSaved) {
 }
 
 TEST_F(Saves, ASecondCopyIsRefusedWhileTheFirstPlaysOn) {
-    start();
+    start([](MPlayer& p) { p.money = 100; });
     ASSERT_TRUE(storage.hold());
     const auto secondCopyHolds = [&] {
         const pid_t copy = fork();
@@ -273,7 +410,9 @@ TEST_F(Saves, ASecondCopyIsRefusedWhileTheFirstPlaysOn) {
     };
     EXPECT_FALSE(secondCopyHolds());
     const int writes = storage.writes;
-    tap("txt_cariere", "txt_bitovuha", "btn_fanat", "txt_fanat_buy");
+    tap("txt_cariere", "txt_bitovuha", "btn_fanat");
+    slideFanTrade(*this, 1);
+    tap("txt_fanat_buy");
     EXPECT_FALSE(noticeShows());
     EXPECT_EQ(storage.writes, writes + 1);
     EXPECT_EQ(saved()->money, player().money);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Game/data/resource/TPreloaderAsset.h"
@@ -14,7 +16,7 @@ using Start = GameTest;
 TEST_F(Start, ANewPlayerRegistersOnceAndIsUploaded) {
     server.answers = {{"check", "anything"}, {"save", ""}};
     restart();
-    EXPECT_EQ(saved()->uid, "0");
+    EXPECT_FALSE(storage.read(MPlayer::kSaveFile));
     EXPECT_THAT(server.sent("check"), IsEmpty());
 
     tap("txt_login");
@@ -89,9 +91,13 @@ TEST_F(Start, EachStartUpOutcomeTakesOffItsHandler) {
     }
 }
 
-TEST_F(Start, APlayerWhoLeftAtRegistrationGetsAnIdentityBeforeTheCheck) {
+// An earlier version wrote the new player before the registration, so its save may hold no identity.
+TEST_F(Start, APlayerWhoLeftAtRegistrationIsAskedAgainAndASaveWithoutIdentityGetsOneBeforeTheCheck) {
     restart();
     restart();
+    EXPECT_TRUE(shows("txt_register_name"));
+
+    start([](MPlayer& p) { p.uid = MPlayer::kNoUid; });
     EXPECT_FALSE(shows("txt_register_name"));
     EXPECT_EQ(saved()->uid.size(), 16);
     EXPECT_EQ(server.sent("check").at(0).at("uuid"), saved()->uid);
@@ -101,20 +107,41 @@ TEST_F(Start, APlayerWhoLeftAtRegistrationGetsAnIdentityBeforeTheCheck) {
     EXPECT_EQ(server.sent("check").back().at("uuid"), saved()->uid);
 }
 
-TEST_F(Start, ADamagedSaveIsKeptAsideAndAnUnreadableOneIsLeftAlone) {
+TEST_F(Start, ADamagedSaveIsKeptAsideAndOneThatIsNoFileNeverStopsTheStart) {
     for (const char* garbage : {"first", "second"}) {
         storage.write(MPlayer::kSaveFile, garbage);
         restart();
         EXPECT_TRUE(shows("txt_register_name"));
+        tap("txt_save");
+        awaitAnswers();
     }
     EXPECT_EQ(storage.read("sst.vemt.damaged-1"), "first");
     EXPECT_EQ(storage.read("sst.vemt.damaged-2"), "second");
 
+    // Neither holds anything to read: the game starts anew at once. A folder cannot be written over, and is left as it
+    // is; a pipe can, and gives way to the new save.
     const std::string save = storage.path(MPlayer::kSaveFile);
-    std::filesystem::remove(save);
-    std::filesystem::create_directory(save);
-    EXPECT_THAT([&] { restart(); }, ::testing::ThrowsMessage<Fatal>(::testing::HasSubstr("sst.vemt")));
-    EXPECT_TRUE(std::filesystem::is_directory(save));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool isWrittenOver;
+    } unreadable[] = {
+        {"a folder", [&] { std::filesystem::create_directory(save); }, false},
+        {"a named pipe", [&] { mkfifo(save.c_str(), 0600); }, true},
+    };
+    for (const auto& [name, make, isWrittenOver] : unreadable) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(save);
+        make();
+        log.clear();
+        restart();
+        EXPECT_TRUE(shows("txt_register_name"));
+        EXPECT_TRUE(logged("sst.vemt is no plain file"));
+        tap("txt_save");
+        awaitAnswers();
+        EXPECT_EQ(std::filesystem::is_regular_file(save), isWrittenOver);
+        EXPECT_EQ(shows("save_notice"), !isWrittenOver);
+    }
 }
 
 TEST_F(Start, AMissingOrBrokenShippedFileIsNamed) {

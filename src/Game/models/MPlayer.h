@@ -47,6 +47,7 @@ public:
     };
 
     MPlayer();
+    ~MPlayer() override;
 
     [[nodiscard]] Batch batch() { return Batch(*this); }
 
@@ -117,15 +118,19 @@ public:
     double getTimeClanDefence();
     double getTimeClanMoney();
 
-    // Rewrites the whole file, or, inside a batch, has it rewritten at the batch's end. A failure is logged and raises
-    // SAVE_FAILING, and play goes on; each later save tries again.
+    // Rewrites the whole file, if that would change it, or, inside a batch, has it rewritten at the batch's end. A
+    // failure is logged and raises SAVE_FAILING, and play goes on; while the file is behind, it is tried again every
+    // few seconds, at every save, and at once when the game goes to the background or ends. An end that still cannot
+    // write logs what is lost.
     void save_game();
     bool isSaveFailing() const { return isSaveFailing_; }
-    // False if there is no save, or one that cannot be decoded. A damaged save, whether it can be decoded or not, is
-    // kept under a free name before anything is written over it.
+    // False if there is no save, or one that cannot be decoded. A damaged save, whether it can be decoded or not, and
+    // one that did not load as it stands, is kept under a free name before anything is written over it.
     bool load_game();
     // The saved keys that a decoded save lacks or holds as the wrong kind of value.
     static std::vector<std::string> faultyKeys(const nlohmann::json& data);
+    // The saved keys whose stored values this player, loaded from them, would not write back as they are.
+    std::vector<std::string> changedKeys(const nlohmann::json& data) const;
     nlohmann::json getData() const;
     void update(const nlohmann::json& data);
     void update_character(const nlohmann::json& data);
@@ -157,6 +162,8 @@ private:
     void change(int& field, int value, std::string_view event = {});
     void announce(std::string_view event, double data);
     void write();
+    void setSaveFailing(bool isFailing);
+    void writeBeforeTheEnd();
     // Keeps every list to what the game itself can make, so that any save that loads is written back small.
     void keepToWhatTheGameHolds();
     void count(double& total, double sign, int amount, std::string_view event);
@@ -174,6 +181,10 @@ private:
     std::vector<std::pair<std::string_view, double>> dueEvents_;
     // The bytes of a damaged save, until they have been kept aside.
     std::optional<std::string> damaged_;
+    // What the file holds, once it has been read or written, so that a save that would change nothing writes nothing.
+    std::unique_ptr<nlohmann::json> written_;
+    // The retries while saves fail.
+    Owner retrying_;
 };
 
 }  // namespace game

@@ -14,6 +14,9 @@ namespace {
 
 using nlohmann::json;
 
+// How often a save that failed is tried again while nothing else asks for one.
+constexpr double kRetryMs = 5000;
+
 bool isInCatalogue(const MItem& item) {
     for (const auto& [kind, records] : DConfig::garment_kinds)
         if (kind == item.type) return std::ranges::any_of(*records, [&](const DGarment& g) { return g.id == item.id; });
@@ -65,6 +68,12 @@ void logNumbers(std::initializer_list<std::pair<std::string, double>> lines) {
     for (const auto& [name, value] : lines) Log::log(name + ": " + numberText(value));
 }
 
+std::string joined(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    return names;
+}
+
 }  // namespace
 
 std::string MPlayer::encodeSave(const json& data) { return deflateRaw(encodeAmf3(data)); }
@@ -76,6 +85,8 @@ std::optional<json> MPlayer::decodeSave(std::string_view bytes) {
     return data;
 }
 
+MPlayer::~MPlayer() = default;
+
 void MPlayer::save_game() {
     if (batchDepth_ > 0)
         isSaveDue_ = true;
@@ -83,7 +94,8 @@ void MPlayer::save_game() {
         write();
 }
 
-// A damaged save is kept first, so that nothing is written over the only copy of a career.
+// A damaged save is kept first, so that nothing is written over the only copy of a career. A save that would leave the
+// file as it is writes nothing, and counts as one that succeeded.
 void MPlayer::write() {
     Storage& storage = runtime().devices.storage;
     if (damaged_) {
@@ -93,10 +105,37 @@ void MPlayer::write() {
             damaged_.reset();
         }
     }
-    const bool isWritten = !damaged_ && storage.write(kSaveFile, encodeSave(getData()));
-    if (isWritten != isSaveFailing_) return;
-    isSaveFailing_ = !isWritten;
-    dispatchEvent(SAVE_FAILING, {isSaveFailing_ ? 1.0 : 0.0});
+    json data = getData();
+    const bool isCurrent = written_ && *written_ == data;
+    const bool isWritten = !damaged_ && (isCurrent || storage.write(kSaveFile, encodeSave(data)));
+    if (isWritten && !isCurrent) written_ = std::make_unique<json>(std::move(data));
+    setSaveFailing(!isWritten);
+}
+
+// While the file is behind, it is tried again on its own, so that room made on the disk is used without waiting for
+// the player's next change.
+void MPlayer::setSaveFailing(bool isFailing) {
+    if (isFailing == isSaveFailing_) return;
+    isSaveFailing_ = isFailing;
+    retrying_.release();
+    if (isFailing) {
+        runtime().scheduler.every(retrying_, kRetryMs, 0, [this] { write(); });
+        runtime().addEventListener(Runtime::DEACTIVATE, retrying_, [this] { write(); });
+        runtime().addEventListener(Runtime::EXITING, retrying_, [this] { writeBeforeTheEnd(); });
+    }
+    dispatchEvent(SAVE_FAILING, {isFailing ? 1.0 : 0.0});
+}
+
+// The game ends whether or not the file can be written; what is lost is said.
+void MPlayer::writeBeforeTheEnd() {
+    write();
+    if (!isSaveFailing_) return;
+    if (!written_) return Log::log("The game ends, and nothing of this career could be saved");
+    const json data = getData();
+    std::vector<std::string> unwritten;
+    for (const auto& [key, value] : data.items())
+        if (Parser::member(*written_, key) != value) unwritten.push_back(key);
+    Log::log("The game ends, and these could not be saved: " + joined(unwritten));
 }
 
 bool MPlayer::load_game() {
@@ -106,14 +145,17 @@ bool MPlayer::load_game() {
     const std::optional<json> data = decodeSave(*bytes);
     const std::vector<std::string> faults = data ? faultyKeys(*data) : std::vector<std::string>{};
     if (!data) Log::log("The save cannot be decoded");
-    if (!faults.empty()) {
-        std::string names;
-        for (const std::string& key : faults) names += (names.empty() ? "" : ", ") + key;
-        Log::log("The save lacks, or holds the wrong kind of value for: " + names);
-    }
+    if (!faults.empty()) Log::log("The save lacks, or holds the wrong kind of value for: " + joined(faults));
     if (!data || !faults.empty()) damaged_ = *bytes;
-    if (data) update(*data);
-    return data.has_value();
+    if (!data) return false;
+    update(*data);
+    const std::vector<std::string> changes = faults.empty() ? changedKeys(*data) : std::vector<std::string>{};
+    if (!changes.empty()) {
+        Log::log("The save did not load as it stands, for: " + joined(changes));
+        damaged_ = *bytes;
+    }
+    written_ = std::make_unique<json>(*data);
+    return true;
 }
 
 std::vector<std::string> MPlayer::faultyKeys(const json& data) {
@@ -122,6 +164,16 @@ std::vector<std::string> MPlayer::faultyKeys(const json& data) {
     for (const auto& [key, written] : fresh.items())
         if (!isWhole(data, key, written)) faults.push_back(key);
     return faults;
+}
+
+// The loader drops garments that the catalogue lacks and garments owned twice, cuts lists and texts, mends broken
+// UTF-8 and cuts the fraction off a number of a whole field. `level` it never reads.
+std::vector<std::string> MPlayer::changedKeys(const json& data) const {
+    const json written = getData();
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : written.items())
+        if (key != "level" && Parser::member(data, key) != value) changed.push_back(key);
+    return changed;
 }
 
 void MPlayer::keepToWhatTheGameHolds() {

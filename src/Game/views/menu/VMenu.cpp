@@ -64,10 +64,11 @@ void VMenuBase::hide() {
     t_tutorial->remove();
 }
 
-// The tutorial counts as seen from its first moment: one who quits it midway is not led through it again.
+// The tutorial counts as seen from its first moment: one who quits it midway is not led through it again. A new player
+// has it counted as seen already by the registration's write.
 void VMenuBase::checkTutorial() {
     if (!TTutorial::claim(1)) return;
-    if (player().isTutorialComplete) return player().isTutorial.items.fill(true);
+    if (player().isTutorialComplete && !player().isNewGame) return player().isTutorial.items.fill(true);
     player().isTutorialComplete = true;
     player().save_game();
     t_daily->setVisible(false);
