@@ -35,12 +35,17 @@ void SaveGame(benchmark::State& state) {
     ownEverything(game.player());
     game.player().save_game();
     const std::string bytes = game.storage.read(MPlayer::kSaveFile).value(), path = game.storage.path("bare");
-    Timing bare, save;
+    Timing bare, save, unchanged;
     while (state.KeepRunning()) {
         bare.take([&] { benchmark::DoNotOptimize(writeBare(path, bytes)); });
+        // A save that would change nothing writes nothing, so each one measured changes the file.
+        game.player().money += 1;
         save.take([&] { game.player().save_game(); });
+        unchanged.take([&] { game.player().save_game(); });
     }
-    state.counters = {{"bare_ms", bare.medianMs()}, {"ratio", save.medianMs() / bare.medianMs()}};
+    state.counters = {{"bare_ms", bare.medianMs()},
+                      {"ratio", save.medianMs() / bare.medianMs()},
+                      {"unchanged_ratio", unchanged.medianMs() / bare.medianMs()}};
 }
 BENCHMARK(SaveGame)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

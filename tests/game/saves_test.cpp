@@ -258,6 +258,38 @@ TEST_F(Saves, AWindowClosedWhileSavesFailSaysWhatIsLost) {
     EXPECT_EQ(player().respects, 0);
 }
 
+// A save that would leave the file as it is writes nothing, and so syncs nothing.
+TEST_F(Saves, AChangeThatChangesNothingWritesNothing) {
+    const auto retype = [this](const std::string& nickname) {
+        tap("txt_nick_name_input");
+        keyDown({.code = 'A', .control = true});
+        type(nickname);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int writes;
+    } cases[] = {
+        {"the nickname's tick with the same name", [this] { tap("btn_save_nickname"); }, 0},
+        {"the face editor, which sets the mode that it opens in", [this] { tap("btn_face"); }, 0},
+        {"the nickname's tick with a new name",
+         [&] {
+             retype("Ёж");
+             tap("btn_save_nickname");
+         },
+         1},
+    };
+    for (const auto& [name, act, writes] : cases) {
+        SCOPED_TRACE(name);
+        start();
+        tap("txt_player");
+        const int before = storage.writes;
+        act();
+        EXPECT_EQ(storage.writes - before, writes);
+        EXPECT_EQ(saved()->getData(), player().getData());
+    }
+}
+
 // Where the damaged save cannot be kept aside, nothing is written over it, and the game plays on without saving.
 TEST_F(Saves, ADiskOnWhichNothingCanBeWrittenStillStartsAndPlays) {
     storage.refusal = kReadOnly;
