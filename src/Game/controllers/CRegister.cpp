@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The nickname, the identity and the tutorial's flag are one write, so that no end of the game between two writes can
-// leave a registered player who is not led through the tutorial, or one who is never asked for a nickname again.
+// The nickname, the identity and the tutorial's flag are the new player's one write: a game that ends before it asks
+// for the nickname again at the next start, and one that ends after it has all three.
 void CRegister::onRegister(const std::string& nickname) const {
     MPlayer& player = *GameBase::m_player;
     {
