@@ -121,14 +121,15 @@ TEST_F(PlayerSettings, TheSpecialPanelShowsAnExampleUntilItIsClosedOrTheModeChan
 }
 
 // The example is shorter than the picker beneath it, whose foot would still show and take taps.
-TEST_F(PlayerSettings, TheExampleLeavesNothingOfTheSpecialPickerInReach) {
+TEST_F(PlayerSettings, TheExampleLeavesNothingBeneathItShowingOrInReach) {
     open([](MPlayer& p) { p.exclusive_face = true, p.exclusive_face_id = 5; });
     tap("btn_face");
     const Node& picker = find("special_picker");
     const Rect arrow = find("btn_next", picker).stageBounds();
     tap("txt_menu_face_example");
     const Rect example = find("bg_zuv").stageBounds();
-    EXPECT_TRUE(!picker.isShown() || example.united(picker.stageBounds()) == example);
+    for (const char* beneath : {"special_picker", "txt_menu_face_note_1", "txt_menu_face_note_2"})
+        for (const Node* node : findAll(beneath)) EXPECT_EQ(example.united(node->stageBounds()), example) << beneath;
     for (const double y : {example.bottom() - 4, (example.bottom() + arrow.bottom()) / 2}) {
         tapAt({arrow.centre().x, y});
         EXPECT_EQ(saved()->exclusive_face_id, 5) << y;

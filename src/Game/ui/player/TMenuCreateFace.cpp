@@ -118,9 +118,10 @@ Sprite& TMenuCreateFace::addSpecialPanel() {
     Sprite& panel = add<Sprite>();
     addModeButton(panel, "txt_menu_face_special", [this] { onShowFaceFoto(); });
     panel.add<TPicture>({0, kPanelTop}, "menu_player", "bg_exlusive");
-    addParagraph(panel, kOffer, DLang::FONT_FGH, 23, DLang::YELOW, "txt_menu_face_note_1");
-    addParagraph(panel, kOfferDetails, DLang::FONT_FGM, 18, DLang::WHITE, "txt_menu_face_note_2");
-    addPicker(panel, kSpecialPicker, kSpecial);
+    special_body = &panel.add<Sprite>();
+    addParagraph(*special_body, kOffer, DLang::FONT_FGH, 23, DLang::YELOW, "txt_menu_face_note_1");
+    addParagraph(*special_body, kOfferDetails, DLang::FONT_FGM, 18, DLang::WHITE, "txt_menu_face_note_2");
+    addPicker(*special_body, kSpecialPicker, kSpecial);
     addExample(panel);
     keepOnRight(panel);
     return panel;
@@ -172,11 +173,12 @@ void TMenuCreateFace::showMode(bool isSpecial) {
     player().update_type_face(isSpecial ? "exclusive" : "foto");
 }
 
-// The example leaves the foot of the special picker uncovered, so the picker is put away while it shows.
+// The example leaves the foot of the special picker and an edge of the offer uncovered, so the body beneath it is put
+// away while it shows.
 void TMenuCreateFace::showExample(bool isShown) {
     bg_example->setVisible(isShown);
     btn_close_example->setVisible(isShown);
-    pickers_.at(kExclusiveFace).second->setVisible(!isShown);
+    special_body->setVisible(!isShown);
 }
 
 void TMenuCreateFace::showCounters() {

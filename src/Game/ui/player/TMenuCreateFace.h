@@ -52,6 +52,7 @@ private:
     TCharacter* t_face = nullptr;
     Sprite *face_foto_container = nullptr, *face_exlusive_container = nullptr;
     Node *btn_example = nullptr, *bg_example = nullptr, *btn_close_example = nullptr;
+    Sprite* special_body = nullptr;  // the offer and the picker, beneath the example
     // By their ids.
     std::vector<std::pair<const Picker*, TPager*>> pickers_;
 };
