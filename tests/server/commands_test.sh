@@ -29,10 +29,12 @@ refuses() {
         "${@:2}" 2>&1) && [[ $said == *"$1"* ]]
 }
 
-# The server lasts as long as the game; its keys are private and are made once, and so is its folder.
+# The server lasts as long as the game; its keys are private and are made once, and so are its folder and the
+# player's folder that holds it.
 address=$(play "$online")
 is_closed "$address"
-[[ $(stat -c %a "$folder" "$folder/key.pem" "$folder/kivor.db" "$folder/kivor.db.key" | xargs) == "700 600 600 600" ]]
+[[ $(stat -c %a "$folder/.." "$folder" "$folder/key.pem" "$folder/kivor.db" "$folder/kivor.db.key" | xargs) == \
+    "700 700 600 600 600" ]]
 keys=$(cat "$folder/key.pem" "$folder/kivor.db.key")
 play 'exit 7' || status=$?
 [[ ${status:-0} == 7 && $(cat "$folder/key.pem" "$folder/kivor.db.key") == "$keys" ]]
