@@ -24,11 +24,11 @@ std::string shippedText(const std::string& assets, const char* key) {
 }
 
 // In the system's box, or where that cannot open, in a small window of the game's own.
-void tellPlayer(const std::string& text) {
+void tellPlayer(const std::string& assets, const std::string& text) {
     if (platform::showMessage(kTitle, text)) return;
     try {
         game::Main::registerFonts();
-        platform::showOwnMessage(kTitle, text, game::DLang::FONT_FGM);
+        platform::showOwnMessage({kTitle, text, shippedText(assets, "txt_message_close")}, game::DLang::FONT_FGM);
     } catch (const std::exception& fault) {
         std::cerr << "kivor: cannot show the message: " << fault.what() << '\n';
     }
@@ -45,7 +45,7 @@ int main() try {
     if (!storage.hold()) {
         const std::string text = shippedText(assets, "txt_already_running");
         std::cerr << "kivor: " << text << '\n';
-        tellPlayer(text);
+        tellPlayer(assets, text);
         return 1;
     }
     Window window(kTitle, settings.window_width, settings.window_height);

@@ -394,8 +394,11 @@ TEST_F(Display, ANewerTweenTakesOverOnlyThePropertyThatItNames) {
 TEST_F(Display, TheOwnMessageShowsItsTextWholeAndClosesByItsButton) {
     pugi::xml_document texts;
     ASSERT_TRUE(texts.load_file((assetFolder + "/lang/ru.xml").c_str()));
-    const std::string message = texts.child("list").child("ui").child("txt_already_running").text().as_string();
-    ASSERT_FALSE(message.empty());
+    const auto shipped = [&texts](const char* key) {
+        return texts.child("list").child("ui").child(key).text().as_string();
+    };
+    const Message message{"Кивор", shipped("txt_already_running"), shipped("txt_message_close")};
+    ASSERT_FALSE(message.text.empty() || message.closeLabel.empty());
     stage().resize(MessagePanel::kWidth, MessagePanel::kHeight);
     Sprite& panel = stage().add<MessagePanel>(message, "Franklin Gothic Medium", [this] { ++triggers; });
     const TextField* text = nullptr;
@@ -405,8 +408,11 @@ TEST_F(Display, TheOwnMessageShowsItsTextWholeAndClosesByItsButton) {
         if (child->name() == "message_close") button = dynamic_cast<const Button*>(child.get());
     }
     ASSERT_TRUE(text && button);
-    EXPECT_EQ(text->text(), message);
+    EXPECT_EQ(text->text(), message.text);
     EXPECT_TRUE(text->layout().fits);
+    ASSERT_TRUE(button->label());
+    EXPECT_EQ(button->label()->text(), message.closeLabel);
+    EXPECT_TRUE(button->label()->layout().fits);
     const auto isInside = [](const Rect& box) {
         return box.x >= 0 && box.y >= 0 && box.right() <= MessagePanel::kWidth && box.bottom() <= MessagePanel::kHeight;
     };

@@ -12,8 +12,6 @@ namespace {
 constexpr Color kBackground = 0x1E1A2E, kTextColor = 0xFFFFFF, kButtonColor = 0xF1C40F, kLabelColor = 0x333333;
 constexpr Rect kTextBox{24, 16, 432, 108}, kButton{170, 138, 140, 44};
 constexpr double kTextSize = 20, kLabelSize = 22;
-// As on the system's own box.
-constexpr const char* kLabel = "OK";
 
 Texture plainTexture(int width, int height, Color rgb) {
     const auto paint = [=] {
@@ -45,14 +43,14 @@ public:
 
 }  // namespace
 
-MessagePanel::MessagePanel(const std::string& text, const std::string& font, const std::function<void()>& onClose) {
+MessagePanel::MessagePanel(const Message& message, const std::string& font, const std::function<void()>& onClose) {
     add<Quad>(kWidth, kHeight, kBackground);
-    add<TextField>({kTextBox.x, kTextBox.y, "message_text"}, kTextBox.width, kTextBox.height, text,
+    add<TextField>({kTextBox.x, kTextBox.y, "message_text"}, kTextBox.width, kTextBox.height, message.text,
                    TextFormat{font, kTextSize, kTextColor, Align::Center});
     auto& button =
         add<Button>({kButton.x, kButton.y, "message_close"},
                     plainTexture(static_cast<int>(kButton.width), static_cast<int>(kButton.height), kButtonColor));
-    button.setLabel(kLabel, {font, kLabelSize, kLabelColor, Align::Center, true});
+    button.setLabel(message.closeLabel, {font, kLabelSize, kLabelColor, Align::Center, true});
     button.addEventListener(Button::TRIGGERED, *this, onClose);
     // As the system's box, it closes by the keyboard too.
     stage().addEventListener(Stage::KEY_DOWN, *this, [onClose](const Event& event) {
@@ -60,8 +58,8 @@ MessagePanel::MessagePanel(const std::string& text, const std::string& font, con
     });
 }
 
-void showOwnMessage(const std::string& title, const std::string& text, const std::string& font) {
-    Window window(title, MessagePanel::kWidth, MessagePanel::kHeight, false);
+void showOwnMessage(const Message& message, const std::string& font) {
+    Window window(message.title, MessagePanel::kWidth, MessagePanel::kHeight, false);
     SystemClock clock;
     Random random(0);
     Storage noFiles("");  // nothing of the message is kept
@@ -72,7 +70,7 @@ void showOwnMessage(const std::string& title, const std::string& text, const std
     settings.window_width = MessagePanel::kWidth;
     settings.window_height = MessagePanel::kHeight;
     Runtime runtime({clock, random, noFiles, audio, http, ads, [](const std::string&) {}, ""}, settings);
-    runtime.stage.add<MessagePanel>(text, font, [&window] { window.close(); });
+    runtime.stage.add<MessagePanel>(message, font, [&window] { window.close(); });
     window.run(runtime);
 }
 
