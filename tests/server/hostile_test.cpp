@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -534,20 +536,33 @@ std::size_t residentBytes(pid_t process) {
     return 0;
 }
 
-// What the system holds of what a loopback port has sent and its readers have not taken, in bytes.
-std::size_t queuedFrom(std::uint16_t port) {
+// An IPv4 address as the system's table of sockets writes it: its four bytes as the machine holds them, in hex.
+std::string inTable(const std::string& ipv4) {
+    in_addr address{};
+    EXPECT_EQ(inet_pton(AF_INET, ipv4.c_str(), &address), 1) << ipv4;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", address.s_addr);
+    return text;
+}
+
+// What the system holds of what the server has sent to these clients and they have not taken, in bytes. Only the
+// server's own connections to them count: sockets of other programs may have a port of the same number on another
+// loopback address.
+std::size_t queuedTo(const std::string& server, std::uint16_t port, const std::set<std::string>& clients) {
+    char serverEnd[16];
+    std::snprintf(serverEnd, sizeof serverEnd, "%s:%04X", inTable(server).c_str(), port);
+    std::set<std::string> clientAddresses;
+    for (const std::string& client : clients) clientAddresses.insert(inTable(client));
     std::size_t queued = 0;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream sockets(table);
-        std::string line;
-        std::getline(sockets, line);  // The columns' names.
-        while (std::getline(sockets, line)) {
-            std::istringstream columns(line);
-            std::string number, local, remote, state, queues;
-            columns >> number >> local >> remote >> state >> queues;
-            if (std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == port) {
-                queued += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
-            }
+    std::ifstream sockets("/proc/net/tcp");
+    std::string line;
+    std::getline(sockets, line);  // The columns' names.
+    while (std::getline(sockets, line)) {
+        std::istringstream columns(line);
+        std::string number, local, remote, state, queues;
+        columns >> number >> local >> remote >> state >> queues;
+        if (local == serverEnd && clientAddresses.contains(remote.substr(0, remote.find(':')))) {
+            queued += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
         }
     }
     return queued;
@@ -586,18 +601,22 @@ TEST(Readers, SlowReadersOfTheLargestPageHoldItOnce) {
     }
     const std::size_t page = client.post(kFirstPage).body.size();
     ASSERT_GT(page, 10 * snapshot);
-    const std::uint16_t port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
+    const std::string& url = server.url();
+    const std::size_t hostAt = url.find("://") + 3, portAt = url.rfind(':') + 1;
+    const std::uint16_t port = std::stoi(url.substr(portAt));
     const std::size_t before = residentBytes(server.process());
 
     std::vector<std::unique_ptr<TlsClient>> readers;
+    std::set<std::string> readersAddresses;
     for (unsigned i = 0; i < kReaders; ++i) {
-        readers.push_back(
-            std::make_unique<TlsClient>(port, loopback(10 + i / kPerAddress).c_str(), TLS1_2_VERSION, 4096));
+        const std::string from = loopback(10 + i / kPerAddress);
+        readersAddresses.insert(from);
+        readers.push_back(std::make_unique<TlsClient>(port, from.c_str(), TLS1_2_VERSION, 4096));
         readers.back()->send(rawRequest(kFirstPage));
     }
     std::this_thread::sleep_for(1s);
     const std::size_t resident = residentBytes(server.process()) - before;
-    const std::size_t queued = queuedFrom(port);
+    const std::size_t queued = queuedTo(url.substr(hostAt, portAt - 1 - hostAt), port, readersAddresses);
     const std::size_t held = resident + queued;
     std::cout << "[          ] " << kReaders << " readers of a page of " << page << " bytes hold " << resident
               << " bytes in the server and " << queued << " in the system\n";
