@@ -68,6 +68,14 @@ void logNumbers(std::initializer_list<std::pair<std::string, double>> lines) {
     for (const auto& [name, value] : lines) Log::log(name + ": " + numberText(value));
 }
 
+// The keys of the data whose values the stored data does not hold as they are.
+std::vector<std::string> keysChangedFrom(const json& data, const json& stored) {
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : data.items())
+        if (Parser::member(stored, key) != value) changed.push_back(key);
+    return changed;
+}
+
 std::string joined(const std::vector<std::string>& keys) {
     std::string names;
     for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
@@ -131,11 +139,7 @@ void MPlayer::writeBeforeTheEnd() {
     write();
     if (!isSaveFailing_) return;
     if (!written_) return Log::log("The game ends, and nothing of this career could be saved");
-    const json data = getData();
-    std::vector<std::string> unwritten;
-    for (const auto& [key, value] : data.items())
-        if (Parser::member(*written_, key) != value) unwritten.push_back(key);
-    Log::log("The game ends, and these could not be saved: " + joined(unwritten));
+    Log::log("The game ends, and these could not be saved: " + joined(keysChangedFrom(getData(), *written_)));
 }
 
 bool MPlayer::load_game() {
@@ -169,10 +173,8 @@ std::vector<std::string> MPlayer::faultyKeys(const json& data) {
 // The loader drops garments that the catalogue lacks and garments owned twice, cuts lists and texts, mends broken
 // UTF-8 and cuts the fraction off a number of a whole field. `level` it never reads.
 std::vector<std::string> MPlayer::changedKeys(const json& data) const {
-    const json written = getData();
-    std::vector<std::string> changed;
-    for (const auto& [key, value] : written.items())
-        if (key != "level" && Parser::member(data, key) != value) changed.push_back(key);
+    std::vector<std::string> changed = keysChangedFrom(getData(), data);
+    std::erase(changed, "level");
     return changed;
 }
 
