@@ -91,14 +91,17 @@ bool Connections::makeRoomFor(const std::string& address) {
 // The address's connection that has waited longest for a request of which nothing has come, if any.
 Connections::Handle Connections::idleOf(const std::string& address) {
     return std::ranges::find_if(live_, [&address](const Entry& entry) {
-        return entry.address == address && entry.stage == Stage::Idle && receivedBy(entry.socket) == entry.received;
+        return entry.address == address && entry.stage == Stage::Idle && !hasSpoken(entry);
     });
 }
+
+// Whether anything has come in since the connection's last answer: a kept connection whose next request has begun.
+bool Connections::hasSpoken(const Entry& entry) { return receivedBy(entry.socket) != entry.received; }
 
 Connections::Handle Connections::victim() {
     const Clock::time_point now = Clock::now();
     for (auto each = live_.begin(); each != live_.end() && each->start + limits_.lag <= now; ++each) {
-        if (each->stage != Stage::Answer) return each;
+        if (each->stage == Stage::Head || (each->stage == Stage::Idle && !hasSpoken(*each))) return each;
     }
     const auto crowded = std::ranges::max_element(held_, {}, [](const auto& held) { return held.second; })->first;
     Handle least = live_.end();

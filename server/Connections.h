@@ -1,9 +1,9 @@
 // The open connections, their addresses and the exchanges they are in. An exchange (the request, its body and the
 // answer) must be over within the deadline, or its connection is cut. The places are shared out so that pressure
 // from a few addresses falls on those addresses: when every place is taken, a new connection takes the place of a
-// connection that lags (no head long after its exchange began) or else of one from the address that holds the most,
-// the one that has sent least; an address at its share takes the place of one of its own connections that waits
-// idle for its next request, and is refused only when it has none.
+// connection that lags (long after its exchange began, no head, nor on a kept connection a byte of one) or else of one
+// from the address that holds the most, the one that has sent least; an address at its share takes the place of one of
+// its own connections that waits idle for its next request, and is refused only when it has none.
 #pragma once
 
 #include <sys/socket.h>
@@ -58,6 +58,7 @@ public:
 private:
     bool makeRoomFor(const std::string& address);
     Handle idleOf(const std::string& address);
+    static bool hasSpoken(const Entry& entry);
     Handle victim();
     void cut(Handle connection);
     void release(const std::string& address);

@@ -1,8 +1,10 @@
-// How the places are shared out, on connections that carry nothing: who is refused and who is cut.
+// How the places are shared out, on loopback connections that carry next to nothing: who is refused and who is cut.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Then { Nothing, Heard, Answered };
+enum class Then { Nothing, Heard, Answered, Speaks };
 
 struct Opening {
     const char* from;           // Numeric, IPv4 or IPv6.
-    Then then = Then::Nothing;  // Answered, it waits idle for its next request.
+    Then then = Then::Nothing;  // Answered, it waits idle for its next request; speaking, that request has begun.
 };
 
 struct Sharing {
@@ -41,6 +43,34 @@ sockaddr_in6 addressOf(const char* text) {
     EXPECT_EQ(inet_pton(AF_INET, text, &ipv4.sin_addr), 1) << text;
     return address;
 }
+
+// A connection on loopback: the end that the server would hold, and the client's.
+class Pair {
+public:
+    Pair() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        const int listening = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(listening, 1), 0);
+        EXPECT_EQ(getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), size), 0);
+        server = accept(listening, nullptr, nullptr);
+        close(listening);
+    }
+    Pair(const Pair&) = delete;
+    ~Pair() { close(server), close(client); }
+
+    // A byte of the next request, once it has come in.
+    void speak() const {
+        char byte = 'P';
+        EXPECT_EQ(send(client, &byte, 1, 0), 1);
+        EXPECT_EQ(recv(server, &byte, 1, MSG_PEEK), 1);
+    }
+
+    int server = -1;
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 TEST(Places, AreSharedByAddressAndTakenFromWhereThePressureComesFrom) {
     const Sharing sharings[] = {
@@ -90,6 +120,22 @@ TEST(Places, AreSharedByAddressAndTakenFromWhereThePressureComesFrom) {
           {"127.0.0.5", Then::Heard},
           {"127.0.0.6"}},
          {true, false, false, false, false}},
+        {"when full, a kept connection whose next request has begun does not lag",
+         4,
+         4,
+         true,
+         {{"127.0.0.7", Then::Speaks},
+          {"127.0.0.5", Then::Heard},
+          {"127.0.0.5", Then::Heard},
+          {"127.0.0.5", Then::Heard},
+          {"127.0.0.6"}},
+         {false, true, false, false, false}},
+        {"an address at its share does not free its kept connection whose next request has begun",
+         8,
+         2,
+         false,
+         {{"127.0.0.5", Then::Speaks}, {"127.0.0.5"}, {"127.0.0.5"}},
+         {false, false, true}},
     };
     for (const Sharing& sharing : sharings) {
         SCOPED_TRACE(sharing.name);
@@ -98,21 +144,19 @@ TEST(Places, AreSharedByAddressAndTakenFromWhereThePressureComesFrom) {
                                     .deadline = 1h,
                                     .lag = sharing.isLagging ? 0s : 1h});
         std::vector<server::Connections::Handle> opened;
-        std::vector<int> sockets;
+        std::vector<std::unique_ptr<Pair>> pairs;
         for (const Opening& opening : sharing.openings) {
             const sockaddr_in6 from = addressOf(opening.from);
-            sockets.push_back(socket(AF_INET, SOCK_STREAM, 0));
-            opened.push_back(places.opened(sockets.back(), reinterpret_cast<const sockaddr*>(&from)));
+            const Pair& pair = *pairs.emplace_back(std::make_unique<Pair>());
+            opened.push_back(places.opened(pair.server, reinterpret_cast<const sockaddr*>(&from)));
             if (opening.then != Then::Nothing) places.heard(opened.back());
-            if (opening.then == Then::Answered) places.answered(opened.back());
+            if (opening.then >= Then::Answered) places.answered(opened.back());
+            if (opening.then == Then::Speaks) pair.speak();
         }
         std::vector<bool> isCut;
         for (const auto& each : opened) isCut.push_back(each->isCut);
         EXPECT_EQ(isCut, sharing.isCut);
-        for (std::size_t i = 0; i < opened.size(); ++i) {
-            places.closed(opened[i]);
-            close(sockets[i]);
-        }
+        for (const auto& each : opened) places.closed(each);
     }
 }
 
