@@ -28,8 +28,9 @@ constexpr unsigned kThreads = 4;
 constexpr auto kLag = std::chrono::seconds(2);
 // The pieces in which an answer is handed to the library.
 constexpr std::size_t kAnswerBlock = std::size_t{16} * 1024;
-// What the system may hold of a connection's unsent answer. Left to itself it grows to megabytes for every client
-// that reads nothing; this is more than a far client on a slow link has on its way at any moment.
+// What the system may hold of a connection's unsent answer, which Linux doubles for its own bookkeeping. Left to itself
+// it grows to megabytes for every client that reads nothing; this is more than a far client on a slow link has on its
+// way at any moment.
 constexpr int kSendBuffer = 128 * 1024;
 // TLS 1.2 and later only.
 constexpr const char* kProtocols = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
