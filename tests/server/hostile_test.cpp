@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -67,6 +68,13 @@ public:
     ~TlsClient() { close(socket_); }
 
     bool isOpen() const { return isOpen_; }
+
+    std::uint16_t localPort() const {
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &size);
+        return ntohs(local.sin_port);
+    }
 
     // False once the server has cut the connection.
     bool send(std::string_view text) {
@@ -536,24 +544,28 @@ std::size_t residentBytes(pid_t process) {
     return 0;
 }
 
-// An IPv4 address as the system's table of sockets writes it: its four bytes as the machine holds them, in hex.
-std::string inTable(const std::string& ipv4) {
+// An IPv4 address and port as the system's table of sockets writes them: the address's four bytes as the machine
+// holds them and the port, in hex.
+std::string inTable(const std::string& ipv4, std::uint16_t port) {
     in_addr address{};
     EXPECT_EQ(inet_pton(AF_INET, ipv4.c_str(), &address), 1) << ipv4;
-    char text[9];
-    std::snprintf(text, sizeof text, "%08X", address.s_addr);
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X:%04X", address.s_addr, port);
     return text;
 }
 
 // What the system holds of what the server has sent to these clients and they have not taken, in bytes. Only the
-// server's own connections to them count: sockets of other programs may have a port of the same number on another
-// loopback address.
-std::size_t queuedTo(const std::string& server, std::uint16_t port, const std::set<std::string>& clients) {
-    char serverEnd[16];
-    std::snprintf(serverEnd, sizeof serverEnd, "%s:%04X", inTable(server).c_str(), port);
-    std::set<std::string> clientAddresses;
-    for (const std::string& client : clients) clientAddresses.insert(inTable(client));
-    std::size_t queued = 0;
+// server's own connections to them count, each known by both its ends: sockets of other programs may have a port of
+// the same number or come from the same addresses. The system writes its table a part at a time, and while other
+// tests open and close sockets a part can begin again before where the last one ended, so a connection is counted
+// once however often it is read.
+struct Queued {
+    std::size_t bytes = 0;
+    std::size_t connections = 0;
+};
+Queued queuedTo(const std::string& server, std::uint16_t port, const std::set<std::string>& clients) {
+    const std::string serverEnd = inTable(server, port);
+    std::map<std::string, std::size_t> byClient;
     std::ifstream sockets("/proc/net/tcp");
     std::string line;
     std::getline(sockets, line);  // The columns' names.
@@ -561,10 +573,12 @@ std::size_t queuedTo(const std::string& server, std::uint16_t port, const std::s
         std::istringstream columns(line);
         std::string number, local, remote, state, queues;
         columns >> number >> local >> remote >> state >> queues;
-        if (local == serverEnd && clientAddresses.contains(remote.substr(0, remote.find(':')))) {
-            queued += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+        if (local == serverEnd && clients.contains(remote)) {
+            byClient[remote] = std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
         }
     }
+    Queued queued{.connections = byClient.size()};
+    for (const auto& [client, bytes] : byClient) queued.bytes += bytes;
     return queued;
 }
 
@@ -607,19 +621,20 @@ TEST(Readers, SlowReadersOfTheLargestPageHoldItOnce) {
     const std::size_t before = residentBytes(server.process());
 
     std::vector<std::unique_ptr<TlsClient>> readers;
-    std::set<std::string> readersAddresses;
+    std::set<std::string> readersEnds;
     for (unsigned i = 0; i < kReaders; ++i) {
         const std::string from = loopback(10 + i / kPerAddress);
-        readersAddresses.insert(from);
         readers.push_back(std::make_unique<TlsClient>(port, from.c_str(), TLS1_2_VERSION, 4096));
+        readersEnds.insert(inTable(from, readers.back()->localPort()));
         readers.back()->send(rawRequest(kFirstPage));
     }
     std::this_thread::sleep_for(1s);
     const std::size_t resident = residentBytes(server.process()) - before;
-    const std::size_t queued = queuedTo(url.substr(hostAt, portAt - 1 - hostAt), port, readersAddresses);
-    const std::size_t held = resident + queued;
+    const Queued queued = queuedTo(url.substr(hostAt, portAt - 1 - hostAt), port, readersEnds);
+    const std::size_t held = resident + queued.bytes;
     std::cout << "[          ] " << kReaders << " readers of a page of " << page << " bytes hold " << resident
-              << " bytes in the server and " << queued << " in the system\n";
+              << " bytes in the server and " << queued.bytes << " in the system, on " << queued.connections
+              << " of its connections\n";
     EXPECT_LT(held, kReaders * kConnectionBuffers + 2 * page) << "a page of " << page << " bytes";
     readers.clear();
     EXPECT_EQ(client.post(kFirstPage).status, 200);
