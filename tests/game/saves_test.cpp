@@ -453,15 +453,22 @@ TEST_F(Saves, ASecondCopyIsRefusedWhileTheFirstPlaysOn) {
     const std::string other = folder.file("other");
     std::filesystem::create_directories(other);
     const auto isHeldElsewhere = [&] { return !Storage(other).hold(); };
+    // The holder says when it holds: a look from here before that could take the folder for a moment itself.
+    int says[2];
+    ASSERT_EQ(pipe(says), 0);
     const pid_t holder = fork();
     if (holder == 0) {
         Storage own(other);
-        if (own.hold()) pause();
+        const char holds = own.hold() ? 'y' : 'n';
+        if (write(says[1], &holds, 1) == 1 && holds == 'y') pause();
         _exit(1);
     }
-    bool wasHeld = false;
-    for (int tries = 0; tries < 5000 && !(wasHeld = isHeldElsewhere()); ++tries) usleep(1000);
-    EXPECT_TRUE(wasHeld);
+    close(says[1]);
+    char holds = 0;
+    EXPECT_EQ(read(says[0], &holds, 1), 1);
+    close(says[0]);
+    EXPECT_EQ(holds, 'y');
+    EXPECT_TRUE(isHeldElsewhere());
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     EXPECT_FALSE(isHeldElsewhere());
